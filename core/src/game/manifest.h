@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "json/form.h"
+
+namespace orvel {
+
+struct Latest {
+  std::string release;
+  std::string snapshot;
+
+  static constexpr auto json_form =
+      json::record("Latest", json::required("release", &Latest::release),
+                   json::required("snapshot", &Latest::snapshot));
+};
+
+struct VersionEntry {
+  std::string id;
+  std::string type;
+  std::string url;
+  std::string sha1;
+
+  static constexpr auto json_form = json::record(
+      "VersionEntry", json::required("id", &VersionEntry::id),
+      json::required("type", &VersionEntry::type), json::required("url", &VersionEntry::url),
+      json::required("sha1", &VersionEntry::sha1));
+};
+
+/// The vendor's list of all game versions.
+struct VersionManifest {
+  Latest latest;
+  std::vector<VersionEntry> versions;
+
+  static constexpr auto json_form =
+      json::record("VersionManifest", json::required("latest", &VersionManifest::latest),
+                   json::required("versions", &VersionManifest::versions));
+};
+
+}  // namespace orvel

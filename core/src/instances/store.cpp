@@ -1,0 +1,116 @@
+#include "instances/store.h"
+
+#include <map>
+
+#include "base/locks.h"
+#include "base/scope_exit.h"
+#include "base/stop.h"
+#include "base/text.h"
+#include "instances/settings.h"
+#include "io/files.h"
+#include "json/json.h"
+
+namespace orvel {
+namespace {
+
+/// Leaves room for a counter within the 255 bytes that a folder's name can have.
+constexpr size_t MAX_ID_LENGTH = 240;
+
+NamedLocks record_locks;
+
+/// False when anything has that name already.
+bool create_folder_exclusively(const fs::path& folder) {
+  std::error_code error;
+  const bool created = fs::create_directory(folder, error);
+  if (error && error != std::errc::file_exists) throw std::system_error(error);
+  return created;
+}
+
+}  // namespace
+
+Instance load_instance(const fs::path& data_dir, const std::string& id) {
+  const fs::path file = instance_dir(data_dir, id) / INSTANCE_FILE;
+  const std::string document =
+      with_context(fmt::format("instance '{}' not found", id), [&] { return read_file(file); });
+  auto instance = json::parse_record_json<Instance>(document);
+  instance.id = id;
+  return instance;
+}
+
+std::vector<Instance> load_all_instances(const fs::path& data_dir) {
+  std::multimap<std::string, Instance> by_name;
+  for (const std::string& id : list_folder_if_exists(instances_dir(data_dir))) {
+    attempt([&] {
+      Instance instance = load_instance(data_dir, id);
+      std::string key = to_lower(instance.name);
+      by_name.emplace(std::move(key), std::move(instance));
+    });
+  }
+  std::vector<Instance> instances;
+  instances.reserve(by_name.size());
+  for (auto& [key, instance] : by_name) instances.push_back(std::move(instance));
+  return instances;
+}
+
+Instance update_instance(const fs::path& data_dir, const std::string& id,
+                         const std::function<void(Instance&)>& change) {
+  const StopScope shielded;
+  const auto lock = record_locks.lock(id);
+  Instance instance = load_instance(data_dir, id);
+  change(instance);
+  save_instance(data_dir, instance);
+  return instance;
+}
+
+Instance add_instance(const fs::path& data_dir, const std::string& name,
+                      const std::string& mc_version, Loader loader) {
+  const Settings settings = load_settings(data_dir);
+  Instance instance{.id = claim_instance_id(data_dir, name),
+                    .name = name,
+                    .mc_version = mc_version,
+                    .loader = loader,
+                    .min_mem_mb = settings.default_min_mem_mb,
+                    .max_mem_mb = settings.default_max_mem_mb};
+  ScopeExit undo([&] { remove_instance_dir(data_dir, instance.id); });
+  save_instance(data_dir, instance);
+  undo.dismiss();
+  return instance;
+}
+
+std::string claim_instance_id(const fs::path& data_dir, const std::string& name) {
+  fs::create_directories(instances_dir(data_dir));
+  const std::string slug = slugify(name).substr(0, MAX_ID_LENGTH);
+  std::string id = slug;
+  for (int counter = 2; !create_folder_exclusively(instance_dir(data_dir, id)); ++counter) {
+    id = fmt::format("{}-{}", slug, counter);
+  }
+  return id;
+}
+
+void save_instance(const fs::path& data_dir, const Instance& instance) {
+  fs::create_directories(instance_game_dir(data_dir, instance.id));
+  write_atomic(instance_dir(data_dir, instance.id) / INSTANCE_FILE, json::to_pretty(instance));
+}
+
+void remove_instance_dir(const fs::path& data_dir, const std::string& id) {
+  const fs::path folder = instance_dir(data_dir, id);
+  const StopScope shielded;
+  const auto lock = record_locks.lock(id);
+  platform::file_status(folder, platform::Follow::nothing);  // A missing folder is an error.
+  fs::remove_all(folder);
+}
+
+std::string slugify(std::string_view name) {
+  std::string slug;
+  for (const char c : ascii_lower(name)) {
+    if (is_ascii_alnum(c)) {
+      slug += c;
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug += '-';
+    }
+  }
+  if (slug.ends_with('-')) slug.pop_back();
+  return slug.empty() ? "instance" : slug;
+}
+
+}  // namespace orvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/file.h"
+
+// Whole trees of files. Failures read "<path>: <the system's text>"; shutdown throws `Stopped`.
+namespace orvel {
+
+struct TreeEntry {
+  fs::path path;
+  fs::path relative;  ///< to the root of the walk; empty for the root itself
+  platform::FileStatus status;
+  bool is_cycle = false;  ///< a folder that the walk is already inside; it is never entered
+};
+
+/// Gives false to keep the walk out of a folder.
+using TreeVisitor = std::function<bool(const TreeEntry&)>;
+
+/// Visits `root` and everything below it, each folder before its entries and those in the order of
+/// their names. Pipes, devices and entries that vanish meanwhile are passed over, and so are
+/// dangling links when links are followed.
+void walk_tree(const fs::path& root, platform::Follow follow, const TreeVisitor& visit);
+
+enum class Links {
+  skip,
+  keep,    ///< the copy is a link to the same place
+  follow,  ///< the copy holds what the link leads to; a cycle fails the copy
+};
+
+struct CopyStats {
+  uint64_t files = 0;
+  uint64_t bytes = 0;
+};
+
+/// Copies a file or a tree, merging into folders that exist and replacing files. `wanted` is asked
+/// about every entry below the root. The first failure ends the copy and leaves what was copied.
+CopyStats copy_tree(const fs::path& source, const fs::path& target, Links links,
+                    const TreeVisitor& wanted = {});
+
+}  // namespace orvel

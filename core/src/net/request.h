@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/time.h"
+#include "json/json.h"
+#include "net/url.h"
+
+namespace orvel {
+
+enum class Method { get, post, put, remove };
+
+struct Body {
+  std::string content_type;
+  std::string bytes;
+};
+
+struct Request {
+  Method method = Method::get;
+  std::string url;
+  TextPairs headers;  ///< one named like a header of the client's own takes its place
+  std::optional<Body> body;
+  std::optional<Duration> time_limit;  ///< for the whole exchange
+};
+
+template <class T>
+Body json_body(const T& value) {
+  return {"application/json", json::to_compact(value)};
+}
+
+Body form_body(const TextPairs& pairs);
+
+/// A field of a multipart form. The names are the program's own and are not escaped.
+struct FormPart {
+  std::string name;
+  std::string bytes;
+  std::string file_name;     ///< empty for a text field
+  std::string content_type;  ///< empty for a text field
+};
+
+Body multipart_body(const std::vector<FormPart>& parts);
+
+}  // namespace orvel

@@ -1,0 +1,54 @@
+#include "platform/system.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "base/error.h"
+#include "platform/process.h"
+
+namespace orvel::platform {
+namespace {
+
+/// The base directory rules: a relative value counts as not set.
+fs::path xdg_dir(const char* variable, const char* below_home) {
+  const fs::path chosen = environment_variable(variable).value_or("");
+  return chosen.is_absolute() ? chosen : home_dir() / below_home;
+}
+
+}  // namespace
+
+std::optional<std::string> environment_variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return value;
+}
+
+fs::path home_dir() {
+  if (const auto home = environment_variable("HOME")) return fs::absolute(*home);
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 4096> buffer{};
+  ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found);
+  if (found == nullptr || *found->pw_dir != '/') fail("could not find the home directory");
+  return found->pw_dir;
+}
+
+fs::path user_data_dir() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
+
+fs::path user_config_dir() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
+
+uint64_t total_memory_bytes() {
+  return static_cast<uint64_t>(::sysconf(_SC_PHYS_PAGES)) *
+         static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+void open_address(const std::string& url) {
+  Process({.program = "xdg-open", .arguments = {url}}).detach();
+}
+
+void open_path(const fs::path& path) { open_address(fs::absolute(path)); }
+
+}  // namespace orvel::platform
