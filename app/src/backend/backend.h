@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/task_pool.h"
+#include "bridge/dispatcher.h"
+#include "bridge/frontend.h"
+#include "bridge/states.h"
+
+namespace orvel {
+
+/// The whole launcher without its window: the managed states, the workers and the dispatcher.
+class Backend {
+ public:
+  /// `frontend` must outlive the backend.
+  Backend(Frontend& frontend, CommandTable commands);
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+  ~Backend() { shut_down(); }
+
+  void dispatch_command(std::string_view call, const Dispatcher::Answer& answer) const {
+    dispatcher_.dispatch_command(call, answer);
+  }
+
+  /// The exit hook: ends every wait and returns when all tasks have ended. A running game goes on.
+  void shut_down();
+
+ private:
+  TaskPool tasks_;
+  AppState state_;
+  UiState ui_;
+  ManagedStates states_;
+  Dispatcher dispatcher_;
+};
+
+}  // namespace orvel

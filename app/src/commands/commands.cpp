@@ -1,0 +1,11 @@
+#include "commands/commands.h"
+
+namespace orvel {
+
+CommandTable all_commands() {
+  CommandTable commands;
+  commands.add_all(system_commands());
+  return commands;
+}
+
+}  // namespace orvel

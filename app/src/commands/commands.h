@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bridge/command_table.h"
+
+namespace orvel {
+
+/// Every command of the launcher.
+CommandTable all_commands();
+
+// One table for each file of this folder.
+CommandTable system_commands();
+
+}  // namespace orvel
