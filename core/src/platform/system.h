@@ -18,6 +18,9 @@ fs::path user_data_dir();
 /// Where programs keep the user's configuration.
 fs::path user_config_dir();
 
+/// Where the system's packages install Java, one folder for each.
+fs::path system_java_dir();
+
 uint64_t total_memory_bytes();
 
 /// Hands an address to the user's browser, without waiting.

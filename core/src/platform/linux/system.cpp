@@ -40,6 +40,8 @@ fs::path user_data_dir() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
 
 fs::path user_config_dir() { return xdg_dir("XDG_CONFIG_HOME", ".config"); }
 
+fs::path system_java_dir() { return "/usr/lib/jvm"; }
+
 uint64_t total_memory_bytes() {
   return static_cast<uint64_t>(::sysconf(_SC_PHYS_PAGES)) *
          static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
