@@ -1,11 +1,15 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "json/form.h"
 
 namespace orvel {
+
+class HttpClient;
 
 struct Latest {
   std::string release;
@@ -37,5 +41,14 @@ struct VersionManifest {
       json::record("VersionManifest", json::required("latest", &VersionManifest::latest),
                    json::required("versions", &VersionManifest::versions));
 };
+
+/// Fetches the manifest and keeps a copy in the data folder, which serves when a later fetch fails.
+/// Without a copy that reads, the failure is the request's.
+VersionManifest load_version_manifest(const std::filesystem::path& data_dir,
+                                      const HttpClient& http);
+
+/// The first entry with that id, of any type.
+std::optional<VersionEntry> find_version_entry(const VersionManifest& manifest,
+                                               const std::string& id);
 
 }  // namespace orvel

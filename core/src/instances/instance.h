@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "json/form.h"
@@ -13,6 +14,17 @@ enum class Loader { vanilla, fabric, quilt, forge, neoforge };
 
 constexpr auto json_texts(Loader) {
   return json::texts("vanilla", "fabric", "quilt", "forge", "neoforge");
+}
+
+/// Any text but a mod loader's own, in lower case, means vanilla.
+constexpr Loader loader_from_text(std::string_view text) {
+  return json::from_text<Loader>(text).value_or(Loader::vanilla);
+}
+
+/// The name that messages use.
+constexpr std::string_view display_name(Loader loader) {
+  constexpr auto names = json::texts("Vanilla", "Fabric", "Quilt", "Forge", "NeoForge");
+  return names.at(static_cast<size_t>(loader));
 }
 
 constexpr uint32_t DEFAULT_MIN_MEM_MB = 512;

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "config.h"
+#include "io/relative_path.h"
 #include "platform/system.h"
 
 namespace orvel {
@@ -22,6 +23,21 @@ fs::path instance_dir(const fs::path& data_dir, const std::string& id) {
 
 fs::path instance_game_dir(const fs::path& data_dir, const std::string& id) {
   return instance_dir(data_dir, id) / "game";
+}
+
+fs::path resolve_game_path(const fs::path& data_dir, const std::string& id,
+                           const std::string& rel) {
+  const auto path = RelativePath::parse(rel);
+  // Were a leading "." dropped like the others, "." would be a second name for the game folder.
+  if (!path || split(rel, "/\\").front() == ".") fail("invalid path: {}", rel);
+  return path->under(instance_game_dir(data_dir, id));
+}
+
+fs::path find_world_folder(const fs::path& data_dir, const std::string& id,
+                           const std::string& world) {
+  fs::path folder = resolve_game_path(data_dir, id, "saves/" + world);
+  if (!fs::exists(folder / "level.dat")) fail("world '{}' not found", world);
+  return folder;
 }
 
 }  // namespace orvel

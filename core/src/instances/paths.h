@@ -18,4 +18,12 @@ fs::path instance_dir(const fs::path& data_dir, const std::string& id);
 /// The folder that the game runs in.
 fs::path instance_game_dir(const fs::path& data_dir, const std::string& id);
 
+/// The place of `rel` in the game folder; the empty text is that folder itself. A text that could
+/// lead elsewhere fails with "invalid path: <rel>". Touches nothing on disk.
+fs::path resolve_game_path(const fs::path& data_dir, const std::string& id, const std::string& rel);
+
+/// The folder `saves/<world>`, which must hold a `level.dat`.
+fs::path find_world_folder(const fs::path& data_dir, const std::string& id,
+                           const std::string& world);
+
 }  // namespace orvel
