@@ -5,6 +5,7 @@ namespace orvel {
 CommandTable all_commands() {
   CommandTable commands;
   commands.add_all(system_commands());
+  commands.add_all(ui_settings_commands());
   return commands;
 }
 

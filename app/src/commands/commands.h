@@ -9,5 +9,6 @@ CommandTable all_commands();
 
 // One table for each file of this folder.
 CommandTable system_commands();
+CommandTable ui_settings_commands();
 
 }  // namespace orvel
