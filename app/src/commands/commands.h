@@ -8,6 +8,8 @@ namespace orvel {
 CommandTable all_commands();
 
 // One table for each file of this folder.
+CommandTable instance_commands();
+CommandTable instance_file_commands();
 CommandTable system_commands();
 CommandTable ui_settings_commands();
 

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "instances/settings.h"
 #include "io/files.h"
+#include "io/tree.h"
 #include "json/json.h"
 
 namespace orvel {
@@ -77,6 +78,21 @@ Instance add_instance(const fs::path& data_dir, const std::string& name,
   return instance;
 }
 
+Instance copy_instance(const fs::path& data_dir, const std::string& id) {
+  Instance copy = load_instance(data_dir, id);
+  copy.name = first_chars(copy.name + " (copy)", MAX_INSTANCE_NAME_LENGTH);
+  copy.played_secs = 0;
+  copy.last_played.reset();
+  copy.id = claim_instance_id(data_dir, copy.name);
+  ScopeExit undo([&] { remove_instance_dir(data_dir, copy.id); });
+  // The record comes last, so that half a copy is never an instance.
+  copy_tree(instance_dir(data_dir, id), instance_dir(data_dir, copy.id), Links::follow,
+            [](const TreeEntry& entry) { return entry.relative != INSTANCE_FILE; });
+  save_instance(data_dir, copy);
+  undo.dismiss();
+  return copy;
+}
+
 std::string claim_instance_id(const fs::path& data_dir, const std::string& name) {
   fs::create_directories(instances_dir(data_dir));
   const std::string slug = slugify(name).substr(0, MAX_ID_LENGTH);
@@ -96,8 +112,7 @@ void remove_instance_dir(const fs::path& data_dir, const std::string& id) {
   const fs::path folder = instance_dir(data_dir, id);
   const StopScope shielded;
   const auto lock = record_locks.lock(id);
-  platform::file_status(folder, platform::Follow::nothing);  // A missing folder is an error.
-  fs::remove_all(folder);
+  remove_tree(folder);
 }
 
 std::string slugify(std::string_view name) {

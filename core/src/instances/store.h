@@ -12,6 +12,8 @@
 namespace orvel {
 
 constexpr std::string_view INSTANCE_FILE = "instance.json";
+/// In characters. It binds a rename and a copy; a new instance may have any name.
+constexpr size_t MAX_INSTANCE_NAME_LENGTH = 40;
 
 Instance load_instance(const fs::path& data_dir, const std::string& id);
 
@@ -26,6 +28,10 @@ Instance update_instance(const fs::path& data_dir, const std::string& id,
 /// Creates an instance with the default memory, under an id made from its name.
 Instance add_instance(const fs::path& data_dir, const std::string& name,
                       const std::string& mc_version, Loader loader);
+
+/// Copies an instance with all its files, but without its played time, as "<name> (copy)". What
+/// links lead to is copied too, so that the two share no world. A failure leaves no copy.
+Instance copy_instance(const fs::path& data_dir, const std::string& id);
 
 /// Takes a free id for `name` by creating its folder. It is no instance until `save_instance`.
 std::string claim_instance_id(const fs::path& data_dir, const std::string& name);

@@ -15,8 +15,9 @@ fs::path checked_path(fs::path path) {
   return path;
 }
 
-std::string read_file(const fs::path& path) {
+std::string read_file(const fs::path& path, uint64_t offset) {
   File file = File::open(path);
+  if (offset > 0) file.seek(offset);
   std::string bytes;
   for (auto piece = file.read(); !piece.empty(); piece = file.read()) bytes += piece;
   return bytes;
@@ -80,6 +81,11 @@ void create_parent_dirs(const fs::path& path) {
 
 void remove_quietly(const fs::path& path) noexcept {
   attempt([&] { fs::remove(checked_path(path)); });
+}
+
+void remove_tree(const fs::path& path) {
+  platform::file_status(path, platform::Follow::nothing);
+  fs::remove_all(path);
 }
 
 void remove_tree_quietly(const fs::path& path) noexcept {

@@ -15,8 +15,8 @@ namespace orvel {
 /// The path itself, unless it holds a NUL, at which the system would cut it short.
 fs::path checked_path(fs::path path);
 
-/// All bytes of a regular file.
-std::string read_file(const fs::path& path);
+/// All bytes of a regular file, or those from `offset` on.
+std::string read_file(const fs::path& path, uint64_t offset = 0);
 /// Nothing when the file does not exist; any other failure is thrown.
 std::optional<std::string> read_file_if_exists(const fs::path& path);
 /// The digest of a regular file, in hexadecimal digits.
@@ -39,6 +39,9 @@ fs::path set_aside(const fs::path& path);
 void create_parent_dirs(const fs::path& path);
 /// Removes a file, a link or an empty folder, if it can.
 void remove_quietly(const fs::path& path) noexcept;
+/// Removes a file, a link or a folder with all it holds; links are never followed. A missing one is
+/// an error.
+void remove_tree(const fs::path& path);
 /// Removes as much of a tree as it can. Links are removed, never followed.
 void remove_tree_quietly(const fs::path& path) noexcept;
 

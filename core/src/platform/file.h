@@ -70,6 +70,8 @@ class File {
 
   /// The next piece, valid until the next call; empty at the end.
   std::string_view read();
+  /// Reading goes on at this distance from the start.
+  void seek(uint64_t offset);
   void write(std::string_view bytes);
   uint64_t size() const;
   /// Appends the rest of `source`, and takes over its permissions and modification time.

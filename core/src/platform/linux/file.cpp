@@ -104,6 +104,10 @@ std::string_view File::read() {
   return {buffer_.data(), static_cast<size_t>(length)};
 }
 
+void File::seek(uint64_t offset) {
+  checked([&] { return ::lseek(handle_.native(), static_cast<off_t>(offset), SEEK_SET); });
+}
+
 void File::write(std::string_view bytes) { write_all(handle_, bytes); }
 
 uint64_t File::size() const { return static_cast<uint64_t>(status_of(handle_).st_size); }
