@@ -84,6 +84,8 @@ export class Machine {
     this.services = services;
     this.bin = root.folder('bin');
     this.tmp = root.folder('tmp');
+    /** For the sockets of the desktop's services. */
+    this.runtime = root.folder('run');
     // The space is deliberate: no path may be split at one.
     this.home = root.folder('user home');
     this.data = this.home.folder('.local/share/Orvel');

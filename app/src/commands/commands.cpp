@@ -6,6 +6,7 @@ CommandTable all_commands() {
   CommandTable commands;
   commands.add_all(instance_commands());
   commands.add_all(instance_file_commands());
+  commands.add_all(account_commands());
   commands.add_all(system_commands());
   commands.add_all(ui_settings_commands());
   return commands;

@@ -10,6 +10,7 @@ CommandTable all_commands();
 // One table for each file of this folder.
 CommandTable instance_commands();
 CommandTable instance_file_commands();
+CommandTable account_commands();
 CommandTable system_commands();
 CommandTable ui_settings_commands();
 

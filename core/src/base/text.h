@@ -34,6 +34,10 @@ constexpr bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 
 constexpr bool is_ascii_alnum(char c) { return is_ascii_digit(c) || is_ascii_letter(c); }
 /// Whether the text is not empty and holds only ASCII letters, digits and the bytes of `others`.
 bool is_ascii_word(std::string_view text, std::string_view others);
+/// Whether the text holds nothing but hexadecimal digits and "-", as a UUID does.
+constexpr bool is_dashed_hex(std::string_view text) {
+  return text.find_first_not_of("0123456789abcdefABCDEF-") == std::string_view::npos;
+}
 std::string ascii_lower(std::string_view text);
 bool equals_ignore_ascii_case(std::string_view a, std::string_view b);
 

@@ -26,6 +26,12 @@ inline const std::string MICROSOFT_OAUTH =
 inline const std::string XBOX_USER_AUTH = "https://user.auth.xboxlive.com/user/authenticate";
 inline const std::string XBOX_XSTS_AUTH = "https://xsts.auth.xboxlive.com/xsts/authorize";
 inline const std::string GAME_SERVICES = "https://api.minecraftservices.com";
+inline const std::string GAME_PROFILE = GAME_SERVICES + "/minecraft/profile";
+inline const std::string APP_REGISTRATION_HELP = "https://aka.ms/AppRegInfo";
+// These three only name a party to Xbox Live; nothing is sent to them.
+inline const std::string XBOX_SITE_NAME = "user.auth.xboxlive.com";
+inline const std::string XBOX_RELYING_PARTY = "http://auth.xboxlive.com";
+inline const std::string GAME_RELYING_PARTY = "rp://api.minecraftservices.com/";
 inline const std::string NAME_LOOKUP = "https://api.mojang.com/users/profiles/minecraft";
 inline const std::string SESSION_PROFILES =
     "https://sessionserver.mojang.com/session/minecraft/profile";

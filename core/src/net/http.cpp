@@ -1,6 +1,7 @@
 #include "net/http.h"
 
 #include "base/stop.h"
+#include "base/text.h"
 #include "net/network_thread.h"
 #include "net/status.h"
 #include "platform/system.h"
@@ -45,6 +46,12 @@ std::string Response::bytes() {
   std::string body;
   for (std::string piece = read(); !piece.empty(); piece = read()) body += piece;
   return body;
+}
+
+std::string Response::text_or_empty() {
+  std::string body;
+  attempt([&] { body = bytes(); });
+  return lossy_utf8(body);
 }
 
 HttpClient::HttpClient(HttpOptions options)

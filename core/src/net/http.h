@@ -52,6 +52,8 @@ class Response {
   std::string read();
   /// The rest of the body.
   std::string bytes();
+  /// The rest of the body for an error text; empty when it cannot be read.
+  std::string text_or_empty();
 
   template <class T>
   T json() {

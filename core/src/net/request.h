@@ -25,6 +25,9 @@ struct Request {
   std::optional<Duration> time_limit;  ///< for the whole exchange
 };
 
+/// The header that presents an access token.
+inline TextPairs bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+
 template <class T>
 Body json_body(const T& value) {
   return {"application/json", json::to_compact(value)};
