@@ -1,0 +1,69 @@
+export const $ = (selector, root = document) => root.querySelector(selector);
+export const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
+
+const present = (children) =>
+  children.flat(Infinity).filter((child) => child != null && child !== false);
+
+/**
+ * Makes an element. `props` are assigned as properties, `dataset` key by key. Children may be
+ * elements, texts or lists of them; null, undefined and false are left out.
+ *
+ * Nothing is translated here, so names, files and log lines always show as they are. The page's
+ * own texts go through `t` first: `el('button', { title: t('Open') }, world.name)`.
+ */
+export function el(tag, { dataset, ...props } = {}, ...children) {
+  const element = Object.assign(document.createElement(tag), props);
+  Object.assign(element.dataset, dataset);
+  element.append(...present(children));
+  return element;
+}
+
+/** Replaces the children of `box`, by the rules of `el`. */
+export function fill(box, ...children) {
+  box.replaceChildren(...present(children));
+}
+
+/** Joins the class names that are not falsy: `classes('item', disabled && 'off')`. */
+export const classes = (...names) => names.filter(Boolean).join(' ');
+
+/** Refills a select from `[value, label]` pairs, choosing `selected` if listed, else the first. */
+export function fillSelect(select, options, selected) {
+  fill(
+    select,
+    options.map(([value, label]) => el('option', { value }, label)),
+  );
+  if (options.some(([value]) => value === selected)) select.value = selected;
+  return select;
+}
+
+/** Gives the class `active` to exactly those elements that `isActive` accepts. */
+export function markActive(elements, isActive) {
+  for (const element of elements) element.classList.toggle('active', isActive(element));
+}
+
+/** A click handler for a control inside a clickable card or row, which must not see the click. */
+export const ownClick = (action) => (event) => {
+  event.stopPropagation();
+  action(event);
+};
+
+/** Lets the keyboard reach and press an element that has an `onclick` but is no button. */
+export function pressable(element) {
+  element.tabIndex = 0;
+  element.addEventListener('keydown', (event) => {
+    if (event.target !== element || (event.key !== 'Enter' && event.key !== ' ')) return;
+    event.preventDefault();
+    element.click();
+  });
+  return element;
+}
+
+export const noteEl = (text) => el('p', { className: 'note' }, text);
+export const chipEl = (text) => el('span', { className: 'chip' }, text);
+export const tagEl = (text) => el('span', { className: 'tag' }, text);
+
+/** A project's picture, or an empty box where it has none. */
+export const icon = (url) =>
+  url
+    ? el('img', { className: 'icon', loading: 'lazy', alt: '', src: url })
+    : el('div', { className: 'icon' });

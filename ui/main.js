@@ -1,0 +1,50 @@
+import { applyAppearance, initAppearance } from './core/appearance.js';
+import { shell, win } from './core/bridge.js';
+import { initDialogs } from './core/dialogs.js';
+import { $ } from './core/dom.js';
+import { startup } from './core/hooks.js';
+import { indexStatic, setLanguage } from './core/i18n.js';
+import { refresh } from './core/instances.js';
+import { initPlay } from './core/play.js';
+import { S, flushSettings, getPath, loadSettings } from './core/settings.js';
+import { showError } from './core/status.js';
+import { showTab } from './core/tabs.js';
+import { loadThemes } from './core/themes.js';
+import * as sidebar from './screens/sidebar/index.js';
+
+/** The hooks of the screens run in this order. */
+const SCREENS = [sidebar];
+
+const START_TABS = ['home', 'instances', 'discover'];
+
+function initWindow() {
+  $('#min').onclick = () => win.minimize();
+  $('#max').onclick = () => win.toggleMaximize();
+  $('#close').onclick = () => win.close();
+  shell.onClosing(flushSettings);
+  addEventListener('beforeunload', () => void flushSettings());
+}
+
+async function boot() {
+  await loadSettings();
+  startup.settingsLoaded.run();
+  if (S.firstRun && navigator.language.toLowerCase().startsWith('de')) S.data.language = 'de';
+  setLanguage(S.data.language);
+  await loadThemes();
+  applyAppearance();
+  startup.lookApplied.run();
+  if (S.notice) showError(S.notice);
+  await refresh().catch(showError);
+  startup.instancesListed.run();
+  showTab(START_TABS.find((tab) => tab === getPath('home.startTab')) ?? 'home');
+  startup.finished.run();
+  document.body.removeAttribute('aria-busy');
+}
+
+indexStatic();
+initWindow();
+initDialogs();
+initAppearance();
+initPlay();
+for (const screen of SCREENS) screen.init();
+boot();

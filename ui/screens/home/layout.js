@@ -1,0 +1,14 @@
+import { $ } from '../../core/dom.js';
+import { getPath } from '../../core/settings.js';
+import { normalizeList } from '../../core/values.js';
+
+export const HOME_SECTIONS = ['recent', 'updates', 'packs'];
+
+/** Orders, shows and hides the blocks of Home as the settings say. */
+export function applyHomeLayout() {
+  for (const { id, visible } of normalizeList(getPath('home.sections'), HOME_SECTIONS)) {
+    const block = $(`#homeBlocks [data-section="${id}"]`);
+    block.hidden = !visible;
+    $('#homeBlocks').append(block);
+  }
+}
