@@ -17,9 +17,13 @@ const SHOWN_PROPERTY = '/^(textContent|title|placeholder)$/';
 
 /** The fixed, wordy texts that an expression can give. */
 function textsOf(node) {
-  if (node.type === 'ConditionalExpression') return [node.consequent, node.alternate].flatMap(textsOf);
+  if (node.type === 'ConditionalExpression')
+    return [node.consequent, node.alternate].flatMap(textsOf);
   if (node.type === 'LogicalExpression') return textsOf(node.right);
-  const text = node.type === 'TemplateLiteral' ? node.quasis.map((part) => part.value.cooked).join('{}') : node.value;
+  const text =
+    node.type === 'TemplateLiteral'
+      ? node.quasis.map((part) => part.value.cooked).join('{}')
+      : node.value;
   return typeof text === 'string' && /[A-Za-z][a-z]{2}/.test(text) ? [text] : [];
 }
 
@@ -36,7 +40,8 @@ function translationRule(context) {
     [calls(SHOWING)]: (node) => needT(node.arguments.slice(0, 2)),
     [calls(['el'])]: (node) => needT(node.arguments.slice(2)),
     [calls(['fill'])]: (node) => needT(node.arguments.slice(1)),
-    [`${calls(['el'])} > ObjectExpression > Property[key.name=${SHOWN_PROPERTY}]`]: (node) => needT([node.value]),
+    [`${calls(['el'])} > ObjectExpression > Property[key.name=${SHOWN_PROPERTY}]`]: (node) =>
+      needT([node.value]),
     [`AssignmentExpression[left.property.name=${SHOWN_PROPERTY}]`]: (node) => needT([node.right]),
   };
 }
@@ -50,15 +55,24 @@ const faultsIn = (source) =>
     .map(({ line, message }) => `${line}: ${message}`);
 
 test('every text in the scripts is translated and has a German entry', () => {
-  assert.equal(faultsIn("el('b', { title: 'Open' }, a ? t('Unheard of') : `${n} files`)").length, 3);
+  assert.equal(
+    faultsIn("el('b', { title: 'Open' }, a ? t('Unheard of') : `${n} files`)").length,
+    3,
+  );
   const ui = new Folder(path.join(projectDir, 'ui'));
   const scripts = ui.files().filter((file) => file.endsWith('.js'));
-  const faults = scripts.flatMap((file) => faultsIn(ui.read(file)).map((fault) => `${file}:${fault}`));
+  const faults = scripts.flatMap((file) =>
+    faultsIn(ui.read(file)).map((fault) => `${file}:${fault}`),
+  );
   assert.deepEqual(faults, []);
 });
 
 test('German texts keep the placeholders and outer blanks of their keys', () => {
-  const shape = (text) => [text.match(/\{\w+\}/g)?.sort(), text.startsWith(' '), text.endsWith(' ')];
+  const shape = (text) => [
+    text.match(/\{\w+\}/g)?.sort(),
+    text.startsWith(' '),
+    text.endsWith(' '),
+  ];
   for (const [key, text] of Object.entries(de)) assert.deepEqual(shape(text), shape(key), key);
 });
 
@@ -66,7 +80,10 @@ test('a first start follows a German desktop, and later starts follow the settin
   const launcher = await startLauncher(t, { browser: { locale: 'de-AT' } });
   await launcher.expectTexts('#homeCheck', ['Nach Updates suchen']);
   assert.equal(await launcher.page.getAttribute('#close', 'title'), 'Schließen');
-  assert.equal(await launcher.call('core/i18n.js', 't', 'Copying to {0}: {1}/{2}', ['World', '$&']), 'Kopiere in World: $&/{2}');
+  assert.equal(
+    await launcher.call('core/i18n.js', 't', 'Copying to {0}: {1}/{2}', ['World', '$&']),
+    'Kopiere in World: $&/{2}',
+  );
   await launcher.restart();
   assert.equal(launcher.machine.config.json('settings.json').language, 'de');
 

@@ -71,7 +71,10 @@ export class Launcher {
 
   /** Waits until the elements that `selector` finds have exactly these texts. */
   expectTexts(selector, expected) {
-    return eventually(async () => (await this.texts(selector)).map((text) => text.trim()), expected);
+    return eventually(
+      async () => (await this.texts(selector)).map((text) => text.trim()),
+      expected,
+    );
   }
 
   /** Waits for a text, or a RegExp, in the status line. */
@@ -208,7 +211,9 @@ export class Launcher {
 
 /** A message for a page that has closed meanwhile is dropped. */
 const deliver = (page, message) =>
-  page.evaluate((text) => window.orvel.receive(JSON.parse(text)), JSON.stringify(message)).catch(() => {});
+  page
+    .evaluate((text) => window.orvel.receive(JSON.parse(text)), JSON.stringify(message))
+    .catch(() => {});
 
 /**
  * Opens the launcher on a machine that the test has prepared. Options:

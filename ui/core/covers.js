@@ -10,7 +10,9 @@ export function coverStyle(text) {
 
 /** An inline style with the instance's icon, or else its gradient. */
 export const coverCss = (id) =>
-  icons.has(id) ? `background:#000 center / cover no-repeat url("${icons.get(id)}")` : coverStyle(id);
+  icons.has(id)
+    ? `background:#000 center / cover no-repeat url("${icons.get(id)}")`
+    : coverStyle(id);
 
 /** Shows an instance's icon on `box`, or else its gradient and first letter. */
 export function paintCover(box, { id, name }) {

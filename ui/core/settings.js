@@ -6,7 +6,13 @@ import { debounce } from './timing.js';
 import { clone, isObject } from './values.js';
 
 /** The working copy of the settings document. A read-only one changes on screen only. */
-export const S = { data: clone(DEFAULT_SETTINGS), readOnly: false, loaded: false, notice: null, firstRun: false };
+export const S = {
+  data: clone(DEFAULT_SETTINGS),
+  readOnly: false,
+  loaded: false,
+  notice: null,
+  firstRun: false,
+};
 
 export const cfg = () => S.data;
 
@@ -81,7 +87,8 @@ function takeOverLocalStorage() {
     const accent = localStorage.getItem('accent');
     const layout = localStorage.getItem('layout');
     if (S.firstRun && isLongHex(accent)) setPath('appearance.accent', accent.toLowerCase());
-    if (S.firstRun && ['classic', 'modern'].includes(layout)) setPath('instancePage.layout', layout);
+    if (S.firstRun && ['classic', 'modern'].includes(layout))
+      setPath('instancePage.layout', layout);
     localStorage.removeItem('accent');
     localStorage.removeItem('layout');
   } catch {

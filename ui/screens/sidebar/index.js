@@ -9,15 +9,28 @@ import { getPath, setCfg } from '../../core/settings.js';
 import { currentTab, showTab } from '../../core/tabs.js';
 import { asList, normalizeList } from '../../core/values.js';
 
-const tile = (x, y) => `M${x} ${y}h4q1.5 0 1.5 1.5v4q0 1.5-1.5 1.5h-4q-1.5 0-1.5-1.5v-4q0-1.5 1.5-1.5z`;
+const tile = (x, y) =>
+  `M${x} ${y}h4q1.5 0 1.5 1.5v4q0 1.5-1.5 1.5h-4q-1.5 0-1.5-1.5v-4q0-1.5 1.5-1.5z`;
 
 export const NAV = {
   home: { label: 'Home', icon: 'M3 11l9-8 9 8M5 9.5V20h5v-6h4v6h5V9.5' },
-  instances: { label: 'Library', icon: tile(4.5, 3) + tile(15.5, 3) + tile(4.5, 14) + tile(15.5, 14) },
-  discover: { label: 'Discover', icon: 'M12 3a9 9 0 1 0 0 18 9 9 0 0 0 0-18zM15.5 8.5l-2 5-5 2 2-5z' },
-  skins: { label: 'Skins', icon: 'M12 3.5a4 4 0 1 0 0 8 4 4 0 0 0 0-8zM4.5 20.5c0-4 3.5-5.5 7.5-5.5s7.5 1.5 7.5 5.5' },
+  instances: {
+    label: 'Library',
+    icon: tile(4.5, 3) + tile(15.5, 3) + tile(4.5, 14) + tile(15.5, 14),
+  },
+  discover: {
+    label: 'Discover',
+    icon: 'M12 3a9 9 0 1 0 0 18 9 9 0 0 0 0-18zM15.5 8.5l-2 5-5 2 2-5z',
+  },
+  skins: {
+    label: 'Skins',
+    icon: 'M12 3.5a4 4 0 1 0 0 8 4 4 0 0 0 0-8zM4.5 20.5c0-4 3.5-5.5 7.5-5.5s7.5 1.5 7.5 5.5',
+  },
   stats: { label: 'Statistics', icon: 'M6 20v-7M12 20V4M18 20V9' },
-  servers: { label: 'Servers', icon: 'M3.5 4h17v6.5h-17zM3.5 13.5h17V20h-17zM7 7.25h.01M7 16.75h.01M12 7.25h5M12 16.75h5' },
+  servers: {
+    label: 'Servers',
+    icon: 'M3.5 4h17v6.5h-17zM3.5 13.5h17V20h-17zM7 7.25h.01M7 16.75h.01M12 7.25h5M12 16.75h5',
+  },
   settings: { label: 'Settings', icon: 'M4 6h16M4 12h16M4 18h16M15 3.5v5M8 9.5v5M14 15.5v5' },
 };
 
@@ -52,12 +65,22 @@ function navButton(id, withLabel) {
 function pinButton(id) {
   const name = names.get(id);
   const onclick = () => requests.openDetail.run(id);
-  const button = el('button', { className: 'nav-btn pin', dataset: { pin: id }, title: name, onclick });
+  const button = el('button', {
+    className: 'nav-btn pin',
+    dataset: { pin: id },
+    title: name,
+    onclick,
+  });
   return paintCover(button, { id, name });
 }
 
 export function buildPins() {
-  fill($('#navPins'), pinnedIds().filter((id) => names.has(id)).map(pinButton));
+  fill(
+    $('#navPins'),
+    pinnedIds()
+      .filter((id) => names.has(id))
+      .map(pinButton),
+  );
   markNav();
 }
 
@@ -68,7 +91,10 @@ export function buildNav() {
     ({ id, visible }) => visible || id === 'settings',
   );
   $('#nav').classList.toggle('labels', withLabels);
-  fill($('#navItems'), shown.map(({ id }) => navButton(id, withLabels)));
+  fill(
+    $('#navItems'),
+    shown.map(({ id }) => navButton(id, withLabels)),
+  );
   buildPins();
 }
 
