@@ -1,8 +1,7 @@
 #include "instances/game_files.h"
 
-#include <map>
-
 #include "base/error.h"
+#include "base/sort.h"
 #include "base/text.h"
 #include "io/files.h"
 #include "platform/system.h"
@@ -22,17 +21,16 @@ std::string last_component(const std::string& path) {
 }  // namespace
 
 std::vector<FileEntry> list_file_entries(const fs::path& folder) {
-  std::multimap<std::pair<bool, std::string>, FileEntry> sorted;
+  std::vector<FileEntry> entries;
   for (const std::string& name : list_folder_if_exists(folder)) {
     const auto status = platform::try_file_status(folder / name, platform::Follow::nothing);
     if (!status || !is_utf8(name)) continue;
     const bool is_dir = status->kind == FileKind::folder;
-    sorted.emplace(std::pair(!is_dir, to_lower(name)),
-                   FileEntry{name, is_dir, is_dir ? 0 : status->size, status->modified});
+    entries.push_back({name, is_dir, is_dir ? 0 : status->size, status->modified});
   }
-  std::vector<FileEntry> entries;
-  entries.reserve(sorted.size());
-  for (auto& [key, entry] : sorted) entries.push_back(std::move(entry));
+  sort_by_key(entries, [](const FileEntry& entry) {
+    return std::pair(!entry.is_dir, to_lower(entry.name));
+  });
   return entries;
 }
 

@@ -1,9 +1,8 @@
 #include "instances/store.h"
 
-#include <map>
-
 #include "base/locks.h"
 #include "base/scope_exit.h"
+#include "base/sort.h"
 #include "base/stop.h"
 #include "base/text.h"
 #include "instances/settings.h"
@@ -39,17 +38,11 @@ Instance load_instance(const fs::path& data_dir, const std::string& id) {
 }
 
 std::vector<Instance> load_all_instances(const fs::path& data_dir) {
-  std::multimap<std::string, Instance> by_name;
-  for (const std::string& id : list_folder_if_exists(instances_dir(data_dir))) {
-    attempt([&] {
-      Instance instance = load_instance(data_dir, id);
-      std::string key = to_lower(instance.name);
-      by_name.emplace(std::move(key), std::move(instance));
-    });
-  }
   std::vector<Instance> instances;
-  instances.reserve(by_name.size());
-  for (auto& [key, instance] : by_name) instances.push_back(std::move(instance));
+  for (const std::string& id : list_folder_if_exists(instances_dir(data_dir))) {
+    attempt([&] { instances.push_back(load_instance(data_dir, id)); });
+  }
+  sort_by_key(instances, [](const Instance& instance) { return to_lower(instance.name); });
   return instances;
 }
 
