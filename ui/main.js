@@ -10,10 +10,14 @@ import { S, flushSettings, getPath, loadSettings } from './core/settings.js';
 import { showError } from './core/status.js';
 import { showTab } from './core/tabs.js';
 import { loadThemes } from './core/themes.js';
+import * as accounts from './screens/accounts/index.js';
+import * as generalSettings from './screens/general-settings/index.js';
+import * as library from './screens/library/index.js';
+import * as newInstance from './screens/new-instance/index.js';
 import * as sidebar from './screens/sidebar/index.js';
 
 /** The hooks of the screens run in this order. */
-const SCREENS = [sidebar];
+const SCREENS = [sidebar, accounts, generalSettings, library, newInstance];
 
 const START_TABS = ['home', 'instances', 'discover'];
 

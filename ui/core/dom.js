@@ -67,3 +67,13 @@ export const icon = (url) =>
   url
     ? el('img', { className: 'icon', loading: 'lazy', alt: '', src: url })
     : el('div', { className: 'icon' });
+
+/** Calls `dismiss` on Escape, and on a mouse press outside the elements that `inside` selects. */
+export function dismissOnOutsidePress(inside, dismiss) {
+  document.addEventListener('mousedown', (event) => {
+    if (!event.target.closest?.(inside)) dismiss();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') dismiss();
+  });
+}

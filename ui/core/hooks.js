@@ -2,7 +2,7 @@
  * Where screens meet without importing one another. A screen adds its functions in `init()`; they
  * run in the order of the screens in main.js.
  */
-class Hook {
+export class Hook {
   #handlers = [];
 
   add(handler) {
