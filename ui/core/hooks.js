@@ -61,6 +61,8 @@ export const requests = {
   openDetail: new Hook(),
   /** (id, tab) The modern instance page, on one of its tabs. */
   openInstanceTab: new Hook(),
+  /** (instance) Ask, then update the instance to its modpack's newest version. */
+  runModpackUpdate: new Hook(),
   /** (name) One page of the settings screen, which the caller has shown. */
   showSettingsTab: new Hook(),
   /** (instance) Copy the sync source's settings into a new instance. */
