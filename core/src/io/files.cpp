@@ -79,6 +79,12 @@ void create_parent_dirs(const fs::path& path) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
 }
 
+void remove_file(const fs::path& path) {
+  if (platform::file_status(path, platform::Follow::nothing).kind == platform::FileKind::folder)
+    throw std::system_error(std::make_error_code(std::errc::is_a_directory));
+  fs::remove(path);
+}
+
 void remove_quietly(const fs::path& path) noexcept {
   attempt([&] { fs::remove(checked_path(path)); });
 }

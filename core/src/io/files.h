@@ -37,6 +37,8 @@ bool copy_regular_file(const fs::path& source, const fs::path& target,
 fs::path set_aside(const fs::path& path);
 
 void create_parent_dirs(const fs::path& path);
+/// Removes a file or a link. A folder is an error, and so is a missing file.
+void remove_file(const fs::path& path);
 /// Removes a file, a link or an empty folder, if it can.
 void remove_quietly(const fs::path& path) noexcept;
 /// Removes a file, a link or a folder with all it holds; links are never followed. A missing one is

@@ -14,7 +14,8 @@ using platform::Follow;
 
 class Walk {
  public:
-  Walk(Follow follow, const TreeVisitor& visit) : follow_(follow), visit_(visit) {}
+  Walk(Follow follow, const TreeVisitor& visit, Unreadable unreadable)
+      : follow_(follow), visit_(visit), unreadable_(unreadable) {}
 
   void enter(const fs::path& path, const fs::path& relative) {
     throw_if_stopped();
@@ -25,7 +26,7 @@ class Walk {
         is_cycle)
       return;
 
-    auto names = with_context(path, [&] { return list_folder(path); });
+    auto names = names_in(path);
     std::ranges::sort(names);
     ancestors_.push_back(status->id);
     for (const std::string& name : names) enter(path / name, relative / name);
@@ -37,13 +38,23 @@ class Walk {
     try {
       return platform::file_status(path, follow_);
     } catch (const std::exception& error) {
-      if (!is_root && is_not_found(error)) return std::nullopt;
+      if (unreadable_ == Unreadable::skip || (!is_root && is_not_found(error))) return std::nullopt;
       throw Error(path, error);
+    }
+  }
+
+  std::vector<std::string> names_in(const fs::path& folder) const {
+    try {
+      return list_folder(folder);
+    } catch (const std::exception& error) {
+      if (unreadable_ == Unreadable::skip) return {};
+      throw Error(folder, error);
     }
   }
 
   Follow follow_;
   const TreeVisitor& visit_;
+  Unreadable unreadable_;
   std::vector<platform::FileId> ancestors_;
 };
 
@@ -55,8 +66,9 @@ void copy_link(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-void walk_tree(const fs::path& root, Follow follow, const TreeVisitor& visit) {
-  Walk(follow, visit).enter(root, {});
+void walk_tree(const fs::path& root, Follow follow, const TreeVisitor& visit,
+               Unreadable unreadable) {
+  Walk(follow, visit, unreadable).enter(root, {});
 }
 
 CopyStats copy_tree(const fs::path& source, const fs::path& target, Links links,

@@ -18,10 +18,14 @@ struct TreeEntry {
 /// Gives false to keep the walk out of a folder.
 using TreeVisitor = std::function<bool(const TreeEntry&)>;
 
+/// What a walk does about an entry that it cannot examine, or a folder that it cannot list.
+enum class Unreadable { fail, skip };
+
 /// Visits `root` and everything below it, each folder before its entries and those in the order of
 /// their names. Pipes, devices and entries that vanish meanwhile are passed over, and so are
 /// dangling links when links are followed.
-void walk_tree(const fs::path& root, platform::Follow follow, const TreeVisitor& visit);
+void walk_tree(const fs::path& root, platform::Follow follow, const TreeVisitor& visit,
+               Unreadable unreadable = Unreadable::fail);
 
 enum class Links {
   skip,

@@ -28,8 +28,7 @@ bool is_downloaded(const Download& download) {
          equals_ignore_ascii_case(file_digest(Algorithm::sha1, download.target), *download.sha1);
 }
 
-void download_file(const HttpClient& http, const Download& download) {
-  if (is_downloaded(download)) return;
+void fetch_file(const HttpClient& http, const Download& download) {
   PendingFile part(download.target, download.target.string() + ".part");
   Response response = http.get(download.url);
   const std::string actual = receive_body(response, part, Algorithm::sha1);
@@ -39,6 +38,10 @@ void download_file(const HttpClient& http, const Download& download) {
   // A file with a digest is checked before each use, so one that a power cut spoils is fetched
   // again.
   part.commit(download.sha1 ? Durability::lazy : Durability::flushed);
+}
+
+void download_file(const HttpClient& http, const Download& download) {
+  if (!is_downloaded(download)) fetch_file(http, download);
 }
 
 void download_batch(const HttpClient& http, const std::vector<Download>& jobs, size_t limit,

@@ -25,8 +25,9 @@ struct Download {
 /// Whether the target exists and, if a digest is expected, has it.
 bool is_downloaded(const Download& download);
 
-/// Fetches a file through `<target>.part`, unless it `is_downloaded`. A failure leaves the target
-/// as it was.
+/// Fetches a file through `<target>.part`. A failure leaves the target as it was.
+void fetch_file(const HttpClient& http, const Download& download);
+/// Runs `fetch_file`, unless the file `is_downloaded`.
 void download_file(const HttpClient& http, const Download& download);
 
 /// Runs `download_file` for each job, `limit` at a time; a target that is listed twice is fetched
