@@ -8,9 +8,11 @@ namespace orvel {
 CommandTable all_commands();
 
 // One table for each file of this folder.
+CommandTable content_commands();
 CommandTable instance_commands();
 CommandTable instance_file_commands();
 CommandTable account_commands();
+CommandTable modpack_commands();
 CommandTable system_commands();
 CommandTable ui_settings_commands();
 
