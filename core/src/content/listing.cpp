@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/sort.h"
+#include "base/text.h"
 #include "content/index.h"
 #include "io/files.h"
 
@@ -34,7 +35,8 @@ std::vector<ContentItem> list_content(const ContentScope& scope) {
     if (const auto found = entries.find(file.base_name); found != entries.end())
       describe(items.back(), *found->second);
   }
-  sort_by_name(items, [](const ContentItem& item) { return item.title.value_or(item.filename); });
+  sort_by_key(items,
+              [](const ContentItem& item) { return to_lower(item.title.value_or(item.filename)); });
   return items;
 }
 
@@ -44,7 +46,7 @@ std::vector<std::string> list_world_names(const fs::path& game_dir) {
   std::erase_if(names, [&](const std::string& name) {
     return !is_utf8(name) || !platform::is_file(saves / name / "level.dat");
   });
-  sort_by_name(names);
+  sort_by_key(names, to_lower);
   return names;
 }
 
