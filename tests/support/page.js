@@ -38,6 +38,7 @@ export class Launcher {
     save_dialog: () => this.#dialogAnswer(),
   };
   #problems = [];
+  #unanswered = new Set();
   #options;
 
   constructor(machine, options) {
@@ -58,6 +59,11 @@ export class Launcher {
   /** Sends the page an event that only the window makes, such as "file-drop". */
   emit(event, payload = null) {
     return deliver(this.page, { event, payload });
+  }
+
+  /** Waits until the page has had the answer to every call: then a late one has done its harm. */
+  settled() {
+    return waitFor(() => this.#unanswered.size === 0, 'every call to be answered');
   }
 
   /** Clicks a button of the sidebar. */
@@ -185,7 +191,10 @@ export class Launcher {
       const answer = cmd.startsWith('shell:')
         ? this.#operate(cmd.slice('shell:'.length), args)
         : backend.send(cmd, JSON.stringify(args));
-      answer.then((reply) => deliver(page, { ...reply, id }));
+      this.#unanswered.add(answer);
+      answer
+        .then((reply) => deliver(page, { ...reply, id }))
+        .then(() => this.#unanswered.delete(answer));
     });
     await page.addInitScript(() => {
       const postMessage = (text) => void window.postToShell(text);

@@ -1,0 +1,73 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { Microsoft } from '../support/fakes/microsoft.js';
+import { Keyring } from '../support/keyring.js';
+import { Machine } from '../support/machine.js';
+import { eventually, openLauncher } from '../support/page.js';
+
+test('sign in with a device code, add an offline account, switch and remove them', async (t) => {
+  const machine = await Machine.start(t);
+  const keyring = await Keyring.start(machine);
+  const microsoft = new Microsoft(machine);
+  const launcher = await openLauncher(machine);
+  const { page } = launcher;
+  await page.click('#avatar[title="No account yet"]');
+  await page.click('#accPop >> text=+ Add Microsoft account');
+  await launcher.expectTexts('#loginCode', ['ABCD1234']);
+  await page.click('text=Copy code');
+  await launcher.expectStatus('Code copied');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'ABCD1234');
+  await page.click('text=Open page');
+  await eventually(() => machine.opened, ['https://www.microsoft.com/link']);
+  const player = microsoft.confirm('Alex');
+  await launcher.expectStatus('Account added');
+  await launcher.expectTexts('#homeTitle', ['Welcome back, Alex']);
+  await page.waitForSelector('#avatar img.head');
+  assert.equal(keyring.token(`ms-refresh-token-${player.uuid}`), player.refreshToken);
+
+  await page.click('#avatar');
+  await page.click('#accPop >> text=+ Add offline account');
+  await page.fill('#offlineName', 'not valid');
+  await page.click('#offlineAdd');
+  await page.waitForSelector('#status.error');
+  await page.fill('#offlineName', 'Steve');
+  await page.press('#offlineName', 'Enter');
+  await page.click('#avatar[title="Steve: switch account"]');
+  await page.click('.ap-row:has-text("Alex")');
+  await launcher.expectTexts('.ap-row:has(.ap-radio.on)', ['Alex']);
+
+  const written =
+    machine.home
+      .files()
+      .map((file) => machine.home.read(file))
+      .join() + launcher.backend.stderr;
+  assert.deepEqual(
+    microsoft.secrets.filter((secret) => written.includes(secret)),
+    [],
+  );
+
+  await page.click('.ap-row:has-text("Alex") [title=Remove]');
+  await launcher.expectTexts('#confirmTitle', ['Remove "Alex"?']);
+  await launcher.confirm();
+  await launcher.expectTexts('#accountList .t', ['Steve']);
+  assert.deepEqual(keyring.entries(), {});
+  await page.click('#avatar');
+  await page.click('text=Manage accounts');
+  await page.click('#accountList [title=Remove]');
+  await launcher.confirm();
+  await launcher.expectTexts('#avatar, #homeTitle', ['?', 'Welcome back']);
+});
+
+test('closing the sign-in dialog leaves the sign-in running', async (t) => {
+  const machine = await Machine.start(t);
+  const microsoft = new Microsoft(machine);
+  const launcher = await openLauncher(machine);
+  await launcher.goTo('settings');
+  await launcher.page.click('#addMs');
+  await launcher.page.waitForSelector('#loginDialog');
+  await launcher.page.keyboard.press('Escape');
+  await launcher.page.waitForSelector('#loginDialog', { state: 'hidden' });
+  microsoft.confirm('Alex');
+  await launcher.expectTexts('#accountList :is(.t, .chip)', ['Alex', 'In use']);
+});
