@@ -18,6 +18,9 @@ class TerminationWatcher {
   std::jthread thread_;
 };
 
+/// The file that the program was started from. Ask before that file is replaced.
+fs::path program_path();
+
 struct StandardStreams {
   Pipe input;
   Pipe output;

@@ -43,6 +43,8 @@ TerminationWatcher::TerminationWatcher(std::function<void()> on_request) {
   });
 }
 
+fs::path program_path() { return fs::read_symlink("/proc/self/exe"); }
+
 StandardStreams claim_standard_streams() {
   StandardStreams streams{duplicate(STDIN_FILENO), duplicate(STDOUT_FILENO)};
   checked([] { return ::dup2(STDERR_FILENO, STDOUT_FILENO); });
