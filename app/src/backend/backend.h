@@ -18,6 +18,12 @@ class Backend {
   Backend& operator=(const Backend&) = delete;
   ~Backend() { shut_down(); }
 
+  /// Adds a state of the user interface's own, before the first call. It must outlive the tasks.
+  template <class State>
+  void manage(State& state) {
+    states_.manage(state);
+  }
+
   void dispatch_command(std::string_view call, const Dispatcher::Answer& answer) const {
     dispatcher_.dispatch_command(call, answer);
   }

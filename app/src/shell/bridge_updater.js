@@ -16,6 +16,8 @@
     } finally {
       stopListening();
     }
+    // The new program starts once this one has closed in the usual way.
+    await window.orvel.window.close();
   }
 
   window.orvel.updater = {
