@@ -1,0 +1,87 @@
+import { execFile, execFileSync } from 'node:child_process';
+import { once } from 'node:events';
+import { promisify } from 'node:util';
+
+import { startBus, startDaemon } from './bus.js';
+import { waitFor, within } from './wait.js';
+
+/** An X display with a window manager, a pointer, a keyboard and a session bus, for one machine. */
+export class Desktop {
+  static async start(machine) {
+    const screen = ['-screen', '0', '1400x900x24'];
+    const args = ['-displayfd', '1', '-nolisten', 'tcp', '-noreset', ...screen];
+    const server = startDaemon(machine, 'Xvfb', args);
+    // Unlike SIGKILL, this lets the server remove its socket.
+    machine.onEnd(() => server.kill('SIGTERM') && once(server, 'exit'));
+    const [display] = await within(once(server.stdout, 'data'), 'the display');
+    Object.assign(machine.env, {
+      DISPLAY: `:${display.toString().trim()}`,
+      XDG_RUNTIME_DIR: machine.runtime.path(),
+      NO_AT_BRIDGE: '1',
+    });
+    const ready = machine.runtime.path('window-manager-ready');
+    startDaemon(machine, 'openbox', ['--sm-disable', '--startup', `touch ${ready}`]);
+    await startBus(machine);
+    await waitFor(() => machine.runtime.exists('window-manager-ready'), 'the window manager');
+    return new Desktop(machine.env);
+  }
+
+  constructor(env) {
+    this.env = env;
+  }
+
+  /** Runs a program on this desktop, and gives what it prints. */
+  async run(program, ...args) {
+    const { stdout } = await promisify(execFile)(program, args.map(String), { env: this.env });
+    return stdout.trim();
+  }
+
+  /** Works the pointer and the keyboard: `input('key', 'ctrl+z')`. */
+  input(...commands) {
+    return this.run('xdotool', ...commands);
+  }
+
+  /** Presses the button at one point of the screen, and releases it at another once `done()`. */
+  async drag(from, to, done) {
+    await this.input('mousemove', from.x, from.y, 'mousedown', 1);
+    // Whoever takes the drag does so at some time after the press, and acts on movement only.
+    const move = (offset) => this.input('mousemove', to.x + offset, to.y);
+    await waitFor(async () => {
+      await move(1);
+      await move(0);
+      return done();
+    }, `a drag until ${done}`);
+    await this.input('mouseup', 1);
+  }
+
+  /** The ids of the windows on the screen whose class or title is as `xdotool search` is told. */
+  async windows(...criteria) {
+    const found = await this.input('search', '--onlyvisible', ...criteria).catch(() => '');
+    return found.split('\n').filter(Boolean);
+  }
+
+  /** Waits until the window with this title has the keyboard, and gives its id. */
+  waitForFocus(title) {
+    return waitFor(async () => {
+      const [id] = await this.windows('--name', `^${title}$`);
+      return id === (await this.input('getwindowfocus').catch(() => '')) && id;
+    }, `the window "${title}"`);
+  }
+
+  async geometry(id) {
+    const text = await this.run('xwininfo', '-id', id);
+    const number = (label) => Number(new RegExp(`${label}: +(-?\\d+)`).exec(text)[1]);
+    const [x, y, width, height] = [
+      'Absolute upper-left X',
+      'Absolute upper-left Y',
+      'Width',
+      'Height',
+    ].map(number);
+    return { x, y, width, height };
+  }
+
+  /** Saves a picture of one window, or of the whole screen. */
+  screenshot(file, id = 'root') {
+    execFileSync('import', ['-silent', '-window', id, file], { env: this.env });
+  }
+}
