@@ -39,10 +39,15 @@ export const hooks = {
   tabShown: hookFamily(),
   /** (name) Another tab is showing. */
   tabChanged: new Hook(),
-  /** `settingsPage('account')`, (box): the builders of one settings page. */
+  /**
+   * `settingsPage('account')`, (box, { searching }): the builders of one settings page. During a
+   * settings search they build only the rows that can be found, and ask no outside service.
+   */
   settingsPage: hookFamily(),
   /** (list) `refresh` has a new instance list, and waits for the handlers. */
   instancesLoaded: new Hook(),
+  /** (id) Another screen has installed or updated content of the instance. */
+  contentChanged: new Hook(),
   /** (grid) The library has drawn its items; further sections may be appended. */
   libraryDrawn: new Hook(),
   /** The play, duplicate and delete buttons have followed the play state. */
