@@ -13,6 +13,7 @@ CommandTable instance_commands();
 CommandTable instance_file_commands();
 CommandTable account_commands();
 CommandTable modpack_commands();
+CommandTable play_commands();
 CommandTable system_commands();
 CommandTable ui_settings_commands();
 
