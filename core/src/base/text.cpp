@@ -100,6 +100,14 @@ bool is_white_space(char32_t character) {
 
 bool is_control(char32_t character) { return category(character) == UTF8PROC_CATEGORY_CC; }
 
+std::string without_controls(std::string_view text) {
+  std::string kept;
+  for (const char32_t character : characters(text)) {
+    if (!is_control(character)) append_utf8(kept, character);
+  }
+  return kept;
+}
+
 std::string trim(std::string_view text) {
   size_t begin = text.size();
   size_t end = 0;

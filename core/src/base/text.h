@@ -24,6 +24,7 @@ std::string_view first_chars(std::string_view text, size_t count);
 
 bool is_white_space(char32_t character);
 bool is_control(char32_t character);
+std::string without_controls(std::string_view text);
 /// Without Unicode white space at either end.
 std::string trim(std::string_view text);
 /// Full Unicode lower-casing, independent of the locale.

@@ -42,9 +42,14 @@ std::string Response::read() {
   return std::move(piece.bytes);
 }
 
-std::string Response::bytes() {
+std::string Response::bytes() { return *bytes_within(std::string::npos); }
+
+std::optional<std::string> Response::bytes_within(size_t limit) {
   std::string body;
-  for (std::string piece = read(); !piece.empty(); piece = read()) body += piece;
+  for (std::string piece = read(); !piece.empty(); piece = read()) {
+    body += piece;
+    if (body.size() > limit) return std::nullopt;
+  }
   return body;
 }
 

@@ -52,6 +52,8 @@ class Response {
   std::string read();
   /// The rest of the body.
   std::string bytes();
+  /// As `bytes`, but gives up, with nothing, once there are more than `limit`.
+  std::optional<std::string> bytes_within(size_t limit);
   /// The rest of the body for an error text; empty when it cannot be read.
   std::string text_or_empty();
 

@@ -31,7 +31,7 @@ export class Microsoft {
   };
   /** Seconds for which the game's access tokens are valid. */
   tokenLifetime = 86_400;
-  /** By name: { name, uuid }, and after a sign-in the latest `accessToken` and `refreshToken`. */
+  /** By name: { name, uuid, capes }, and after a sign-in the latest `accessToken` and `refreshToken`. */
   players = new Map();
   #tokens = new Map();
   #confirmed;
@@ -48,7 +48,7 @@ export class Microsoft {
     services.post(GAME_LOGIN_URL, (request) => this.#logIn(request.json()));
     services.get(PROFILE_URL, (request) => {
       const player = this.bearerOf(request);
-      return player ? { id: player.uuid, name: player.name } : reply(401);
+      return player ? { id: player.uuid, name: player.name, capes: player.capes } : reply(401);
     });
   }
 
@@ -58,7 +58,8 @@ export class Microsoft {
   }
 
   player(name) {
-    if (!this.players.has(name)) this.players.set(name, { name, uuid: digest('md5', name) });
+    if (!this.players.has(name))
+      this.players.set(name, { name, uuid: digest('md5', name), capes: [] });
     return this.players.get(name);
   }
 

@@ -1,0 +1,28 @@
+#include <cstdlib>
+
+#include "accounts/profile_textures.h"
+#include "accounts/texture_image.h"
+#include "json/value.h"
+#include "net/addresses.h"
+
+namespace {
+
+using namespace orvel;
+
+void insist_on_texture_host(const std::string& url) {
+  if (!url.starts_with(address::TEXTURES + "/")) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size) {
+  const std::string_view input(bytes, size);
+  attempt([&] { check_skin_png(input); });
+  detect_skin_model(input);
+  attempt([&] {
+    const auto profile = json::parse_record_json<json::Value>(input);
+    for (const ProfileCape& cape : read_profile_capes(profile)) insist_on_texture_host(cape.url);
+    insist_on_texture_host(read_profile_skin(profile).url);
+  });
+  return 0;
+}
