@@ -7,6 +7,7 @@ import { FakeLoaders } from '../support/fakes/loaders.js';
 import { Modrinth, mrpack, packFile } from '../support/fakes/modrinth.js';
 import { writeInstance } from '../support/instances.js';
 import { Folder, needsSamples, samplesDir, start } from '../support/machine.js';
+import { makePlayable, playUntilRunning } from '../support/play.js';
 import { cutShort } from '../support/services.js';
 import { gate, waitFor } from '../support/wait.js';
 import { LINK_MODE, unzip, zip } from '../support/zip.js';
@@ -217,6 +218,29 @@ test('an update keeps what was saved meanwhile, and content commands wait for it
   assert.equal((await update).name, 'Mine');
   await removal;
   assert.deepEqual(folder.json('mods.json'), []);
+});
+
+test('a game starts only after the update, and no update starts while it runs', async (t) => {
+  const { machine, services, backend, modrinth, mod } = await startWithCatalogue(t);
+  makePlayable(machine);
+  modrinth.addPackVersion('pack', '1', { dependencies: { minecraft: 'unplayable' } });
+  const { id } = await backend.call('install_modpack', { projectId: 'pack' });
+  const file = mod('slow');
+  const held = gate();
+  services.get(file.downloads[0], ({ url }) => held.then(() => url));
+  modrinth.addPackVersion('pack', '2', { dependencies: { minecraft: '1.21.1' }, files: [file] });
+
+  const update = backend.call('update_modpack', { id });
+  await waitFor(() => services.requestsTo('slow').length > 0);
+  const starting = playUntilRunning(machine, backend, id);
+  await backend.call('check_modpack_update', { id });
+  held.open();
+  const [game] = await Promise.all([starting, update]);
+  assert.equal(
+    await backend.error('update_modpack', { id }),
+    'Stop the instance before updating it',
+  );
+  await game.stop();
 });
 
 test('only a version that came after the installed one is offered', async (t) => {
