@@ -11,13 +11,27 @@ import { showError } from './core/status.js';
 import { showTab } from './core/tabs.js';
 import { loadThemes } from './core/themes.js';
 import * as accounts from './screens/accounts/index.js';
+import * as discover from './screens/discover/index.js';
+import * as favorites from './screens/favorites/index.js';
 import * as generalSettings from './screens/general-settings/index.js';
+import * as home from './screens/home/index.js';
 import * as library from './screens/library/index.js';
+import * as modpacks from './screens/modpacks/index.js';
 import * as newInstance from './screens/new-instance/index.js';
 import * as sidebar from './screens/sidebar/index.js';
 
 /** The hooks of the screens run in this order. */
-const SCREENS = [sidebar, accounts, generalSettings, library, newInstance];
+const SCREENS = [
+  sidebar,
+  accounts,
+  generalSettings,
+  library,
+  newInstance,
+  home,
+  discover,
+  modpacks,
+  favorites,
+];
 
 const START_TABS = ['home', 'instances', 'discover'];
 

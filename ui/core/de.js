@@ -484,6 +484,7 @@ export const de = {
   'Modpack {0} → {1}': 'Modpack {0} → {1}',
   Modpacks: 'Modpacks',
   Modrinth: 'Modrinth',
+  'Modrinth modpack': 'Modrinth-Modpack',
   'Modrinth modpacks': 'Modrinth-Modpacks',
   Mods: 'Mods',
   mods: 'Mods',

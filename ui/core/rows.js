@@ -33,3 +33,7 @@ export const viewButton = (type, name) =>
     const url = `https://modrinth.com/${type}/${encodeURIComponent(name)}`;
     invoke('open_url', { url }).catch(showError);
   });
+
+/** The heading above the `count` rows of one group in a list. */
+export const listHeading = (label, count) =>
+  el('h4', { className: 'list-heading' }, label, ' ', el('span', {}, `(${count})`));

@@ -1,0 +1,12 @@
+import { sanitizeFavorites } from '../../core/favorites.js';
+import { hooks, requests, startup } from '../../core/hooks.js';
+import { offerFavorites } from './offer.js';
+import { buildFavorites } from './settings-page.js';
+
+export function init() {
+  startup.settingsLoaded.add(sanitizeFavorites);
+  // An imported backup replaces the whole document.
+  hooks.rerender.add(sanitizeFavorites);
+  hooks.settingsPage('favorites').add(buildFavorites);
+  requests.offerFavorites.add(offerFavorites);
+}
