@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "json/form.h"
 #include "platform/file.h"
 
 // Whole trees of files. Failures read "<path>: <the system's text>"; shutdown throws `Stopped`.
@@ -29,13 +30,24 @@ void walk_tree(const fs::path& root, platform::Follow follow, const TreeVisitor&
 
 enum class Links {
   skip,
-  keep,    ///< the copy is a link to the same place
-  follow,  ///< the copy holds what the link leads to; a cycle fails the copy
+  keep,     ///< the copy is a link to the same place
+  follow,   ///< the copy holds what the link leads to; a cycle fails the copy
+  require,  ///< as `follow`, and a link that leads nowhere fails the copy too
 };
 
 struct CopyStats {
   uint64_t files = 0;
   uint64_t bytes = 0;
+
+  CopyStats& operator+=(const CopyStats& more) {
+    files += more.files;
+    bytes += more.bytes;
+    return *this;
+  }
+
+  static constexpr auto json_form =
+      json::record("CopyStats", json::required("bytes", &CopyStats::bytes),
+                   json::required("files", &CopyStats::files));
 };
 
 /// Copies a file or a tree, merging into folders that exist and replacing files. `wanted` is asked

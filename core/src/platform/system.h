@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 
@@ -22,6 +23,9 @@ fs::path user_config_dir();
 fs::path system_java_dir();
 
 uint64_t total_memory_bytes();
+
+/// What each running process calls its program: a name or a path. It never fails.
+std::vector<std::string> running_programs();
 
 /// Hands an address to the user's browser, without waiting.
 void open_address(const std::string& url);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/error.h"
+#include "base/text.h"
 #include "platform/process.h"
 
 namespace orvel::platform {
@@ -45,6 +46,22 @@ fs::path system_java_dir() { return "/usr/lib/jvm"; }
 uint64_t total_memory_bytes() {
   return static_cast<uint64_t>(::sysconf(_SC_PHYS_PAGES)) *
          static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+std::vector<std::string> running_programs() {
+  std::vector<std::string> programs;
+  attempt([&] {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      if (!is_ascii_digit(entry.path().filename().native().front())) continue;
+      // A process may end at any moment.
+      attempt([&] {
+        File command_line = File::open(entry.path() / "cmdline");
+        const std::string_view arguments = command_line.read();
+        programs.emplace_back(arguments.substr(0, arguments.find('\0')));
+      });
+    }
+  });
+  return programs;
 }
 
 void open_address(const std::string& url) {

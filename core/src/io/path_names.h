@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file.h"
+
+namespace orvel {
+
+/// The path without the "/" and "/." at its end, which would pass for its last component.
+fs::path without_trailing_separators(fs::path path);
+
+/// The last component as text; empty when the path ends in the root or in "..".
+std::string file_name_lossy(const fs::path& path);
+
+}  // namespace orvel
