@@ -15,7 +15,7 @@ struct ExternalInstance {
   std::string mc_version;
   Loader loader = Loader::vanilla;
   std::optional<std::string> loader_version;
-  std::string game_dir;
+  std::string game_dir;  ///< the path's own bytes; replies show those that are not UTF-8 as U+FFFD
 
   static constexpr auto json_form =
       json::record("ExternalInstance", json::required("name", &ExternalInstance::name),
