@@ -4,10 +4,12 @@ namespace orvel {
 
 CommandTable all_commands() {
   CommandTable commands;
+  commands.add_all(account_commands());
+  commands.add_all(bedrock_commands());
   commands.add_all(content_commands());
+  commands.add_all(import_commands());
   commands.add_all(instance_commands());
   commands.add_all(instance_file_commands());
-  commands.add_all(account_commands());
   commands.add_all(modpack_commands());
   commands.add_all(play_commands());
   commands.add_all(skin_commands());

@@ -8,10 +8,12 @@ namespace orvel {
 CommandTable all_commands();
 
 // One table for each file of this folder.
+CommandTable account_commands();
+CommandTable bedrock_commands();
 CommandTable content_commands();
+CommandTable import_commands();
 CommandTable instance_commands();
 CommandTable instance_file_commands();
-CommandTable account_commands();
 CommandTable modpack_commands();
 CommandTable play_commands();
 CommandTable skin_commands();
