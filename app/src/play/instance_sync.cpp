@@ -1,9 +1,7 @@
 #include "play/instance_sync.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "base/stop.h"
 #include "base/text.h"
 #include "instances/categories.h"
 #include "instances/store.h"
@@ -54,15 +52,9 @@ std::optional<SyncResult> run_instance_sync(const std::string& id, AppState& sta
   return SyncResult{stats.bytes, stats.files, source.name};
 }
 
-void sync_before_launch(const std::string& id, AppState& state, const json::Value& settings) {
+bool syncs_before_launch(const json::Value& settings) {
   const json::Value& wanted = json::member(json::member(settings, "instanceSync"), "beforeLaunch");
-  if (!json::as_bool(wanted).value_or(false)) return;
-  try {
-    run_instance_sync(id, state, settings);
-  } catch (const std::exception& error) {
-    throw_if_stopped();
-    std::fputs(fmt::format("instance sync: {}\n", error_text(error)).c_str(), stderr);
-  }
+  return json::as_bool(wanted).value_or(false);
 }
 
 }  // namespace orvel

@@ -25,8 +25,6 @@ struct SyncResult {
 std::optional<SyncResult> run_instance_sync(const std::string& id, AppState& state,
                                             const json::Value& settings);
 
-/// Synchronises if the settings ask for it before each start. A failure goes to standard error
-/// and does not keep the game from starting.
-void sync_before_launch(const std::string& id, AppState& state, const json::Value& settings);
+bool syncs_before_launch(const json::Value& settings);
 
 }  // namespace orvel

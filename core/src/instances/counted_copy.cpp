@@ -1,11 +1,7 @@
 #include "instances/counted_copy.h"
 
-#include "base/stop.h"
-
 namespace orvel {
 namespace {
-
-using platform::FileKind;
 
 bool is_skipped_name(const fs::path& name) { return name == "OrvelMenu" || name == "session.lock"; }
 
@@ -19,17 +15,12 @@ void copy_tree_counted(const fs::path& source, const fs::path& target, CopyStats
 }
 
 void measure_path(const fs::path& path, CopyStats& stats) {
-  // Each folder gets a walk of its own, so that one that cannot be listed hides only itself.
-  attempt([&] {
-    walk_tree(path, platform::Follow::nothing, [&](const TreeEntry& entry) {
-      const bool is_root = entry.relative.empty();
-      if (!is_root && is_skipped_name(entry.relative)) return false;
-      if (entry.status.kind == FileKind::file) stats += {.files = 1, .bytes = entry.status.size};
-      if (!is_root && entry.status.kind == FileKind::folder) measure_path(entry.path, stats);
-      return is_root;
-    });
-  });
-  throw_if_stopped();
+  const auto count = [&](const TreeEntry& entry) {
+    if (is_skipped_name(entry.relative.filename())) return false;
+    if (entry.status.kind == platform::FileKind::file) stats += {1, entry.status.size};
+    return true;
+  };
+  walk_tree(path, platform::Follow::nothing, count, Unreadable::skip);
 }
 
 }  // namespace orvel
