@@ -5,6 +5,8 @@ import { test } from 'node:test';
 
 import { writeInstance } from '../support/instances.js';
 import { start } from '../support/machine.js';
+import { playUntilRunning, startPlayable } from '../support/play.js';
+import { waitFor } from '../support/wait.js';
 
 const PAIR = { fromId: 'from', toId: 'to' };
 
@@ -173,4 +175,42 @@ test('a synchronisation copies what the settings name and may be synchronised', 
   await sync('pack', 'from', categories);
   assert.deepEqual(pack.files(), ['options.txt']);
   assert.match(await backend.error('sync_instance', { id: 'gone' }), /^instance 'gone' not found/);
+});
+
+test('a start synchronises first if asked to, and a running game keeps copies away', async (t) => {
+  const { machine, backend } = await startPlayable(t);
+  addInstance(machine, 'from', { 'servers.dat': 'synced' });
+  const to = addInstance(machine, 'to', {});
+  const play = (beforeLaunch) => {
+    machine.config.write('settings.json', {
+      schemaVersion: 1,
+      instanceSync: { source: 'from', categories: ['servers'], beforeLaunch },
+      instances: { to: { launch: { pre: 'printf own > servers.dat' } } },
+    });
+    return playUntilRunning(machine, backend, 'to');
+  };
+
+  await (await play(false)).stop();
+  assert.equal(to.read('servers.dat'), 'own');
+
+  const game = await play(true);
+  assert.deepEqual([to.read('servers.dat'), to.read('servers.dat.bak')], ['synced', 'own']);
+  assert.equal(
+    await backend.error('sync_instance', { id: 'to' }),
+    'Close the game of this instance before syncing it',
+  );
+  for (const pair of [PAIR, { fromId: 'to', toId: 'from' }])
+    assert.equal(
+      await backend.error('import_from_instance', { ...pair, categories: [] }),
+      'Close the game of both instances before importing',
+    );
+  machine.config.write('settings.json', { schemaVersion: 1, instanceSync: { source: 'to' } });
+  assert.equal(await backend.call('sync_instance', { id: 'from' }), null);
+  await game.stop();
+
+  fs.rmSync(to.path('servers.dat.bak'));
+  to.write('servers.dat.bak/in the way');
+  await play(true);
+  await waitFor(() => backend.stderr.includes(`instance sync: ${to.path('servers.dat.bak')}: `));
+  assert.equal(to.read('servers.dat'), 'own');
 });

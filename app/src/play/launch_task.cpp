@@ -6,6 +6,7 @@
 #include "game/launch.h"
 #include "instances/store.h"
 #include "play/events.h"
+#include "play/instance_sync.h"
 #include "play/user_commands.h"
 #include "ui_settings/game_options.h"
 #include "ui_settings/menu_theme.h"
@@ -53,6 +54,8 @@ class LaunchTask {
   void prepare_game_folder(const json::Value& settings) const {
     fs::create_directories(game_dir_);
     run_pre_command(game_dir_, instance(), options_);
+    if (syncs_before_launch(settings))
+      optional_step("instance sync", [&] { run_instance_sync(id(), state_, settings); });
     optional_step("menu theme",
                   [&] { apply_menu_theme(game_dir_, settings, id(), instance().mc_version); });
     attempt([&] { apply_window_options(game_dir_, options_); });
