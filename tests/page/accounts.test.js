@@ -2,9 +2,11 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { Microsoft } from '../support/fakes/microsoft.js';
+import { Profiles } from '../support/fakes/profiles.js';
 import { Keyring } from '../support/keyring.js';
 import { Machine } from '../support/machine.js';
 import { eventually, openLauncher } from '../support/page.js';
+import { png } from '../support/png.js';
 
 test('sign in with a device code, add an offline account, switch and remove them', async (t) => {
   const machine = await Machine.start(t);
@@ -70,4 +72,24 @@ test('closing the sign-in dialog leaves the sign-in running', async (t) => {
   await launcher.page.waitForSelector('#loginDialog', { state: 'hidden' });
   microsoft.confirm('Alex');
   await launcher.expectTexts('#accountList :is(.t, .chip)', ['Alex', 'In use']);
+});
+
+test("an account's face is cut from its skin, with the hat on top", async (t) => {
+  const machine = await Machine.start(t);
+  const profiles = new Profiles(machine);
+  const [face, hat, clear] = [
+    [200, 0, 0, 255],
+    [0, 0, 200, 255],
+    [0, 0, 0, 0],
+  ];
+  const paint = (x, y) => (x === 40 && y === 8 ? hat : x >= 8 && x < 16 && y >= 8 ? face : clear);
+  profiles.wear(profiles.signedIn('Alex').name, png(64, 64, paint));
+  const { page } = await openLauncher(machine);
+  const pixels = await page.locator('#avatar img').evaluate(async (image) => {
+    await image.decode();
+    const context = new OffscreenCanvas(64, 64).getContext('2d');
+    context.drawImage(image, 0, 0);
+    return [7, 8, 63].map((at) => [...context.getImageData(at, at, 1, 1).data]);
+  });
+  assert.deepEqual(pixels, [hat, face, face]);
 });
