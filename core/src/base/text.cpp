@@ -108,18 +108,25 @@ std::string without_controls(std::string_view text) {
   return kept;
 }
 
-std::string trim(std::string_view text) {
-  size_t begin = text.size();
+std::string trim(std::string_view text) { return trim_end(trim_start(text)); }
+
+std::string trim_start(std::string_view text) {
+  while (!text.empty()) {
+    const Decoded next = decode(text);
+    if (!is_white_space(next.character)) break;
+    text.remove_prefix(next.length);
+  }
+  return std::string(text);
+}
+
+std::string trim_end(std::string_view text) {
   size_t end = 0;
   for (size_t at = 0; at < text.size();) {
     const Decoded next = decode(text.substr(at));
-    if (!is_white_space(next.character)) {
-      begin = std::min(begin, at);
-      end = at + next.length;
-    }
     at += next.length;
+    if (!is_white_space(next.character)) end = at;
   }
-  return begin < end ? std::string(text.substr(begin, end - begin)) : std::string();
+  return std::string(text.substr(0, end));
 }
 
 std::string to_lower(std::string_view text) {

@@ -27,6 +27,8 @@ bool is_control(char32_t character);
 std::string without_controls(std::string_view text);
 /// Without Unicode white space at either end.
 std::string trim(std::string_view text);
+std::string trim_start(std::string_view text);
+std::string trim_end(std::string_view text);
 /// Full Unicode lower-casing, independent of the locale.
 std::string to_lower(std::string_view text);
 

@@ -38,8 +38,10 @@ inline const std::string SESSION_PROFILES =
 inline const std::string TEXTURES = "https://textures.minecraft.net";
 
 inline const std::string MODRINTH_API = "https://api.modrinth.com/v2";
+inline const std::string MODRINTH_FILES = "https://cdn.modrinth.com";
 inline const std::string PAPER_API = "https://fill.papermc.io/v3";
 inline const std::string PURPUR_API = "https://api.purpurmc.org/v2/purpur";
+inline const std::string EULA = "https://www.minecraft.net/eula";
 
 /// Where a modpack's files may come from.
 constexpr auto ALLOWED_DOWNLOAD_PREFIXES =

@@ -44,8 +44,9 @@ class Pipe {
 
   /// Waits for the next bytes; empty at the end.
   std::string read();
-  /// The next line without its line feed; nothing at the end.
-  std::optional<std::string> read_line();
+  /// The next line without its line feed; nothing at the end. Once `limit` bytes have come without
+  /// a line feed, they count as a line.
+  std::optional<std::string> read_line(size_t limit = std::string::npos);
   void write(std::string_view bytes);
 
   const Handle& handle() const { return handle_; }

@@ -113,10 +113,11 @@ std::string Pipe::read() {
   return {bytes.data(), static_cast<size_t>(length)};
 }
 
-std::optional<std::string> Pipe::read_line() {
+std::optional<std::string> Pipe::read_line(size_t limit) {
   size_t end = unread_.find('\n', line_start_);
   while (end == std::string::npos) {
     unread_.erase(0, std::exchange(line_start_, 0));
+    if (unread_.size() >= limit) return std::exchange(unread_, {});
     const std::string piece = read();
     if (piece.empty())
       return unread_.empty() ? std::nullopt : std::optional(std::exchange(unread_, {}));
