@@ -6,6 +6,7 @@
 #include "bridge/dispatcher.h"
 #include "bridge/frontend.h"
 #include "bridge/states.h"
+#include "servers/state.h"
 
 namespace orvel {
 
@@ -28,13 +29,15 @@ class Backend {
     dispatcher_.dispatch_command(call, answer);
   }
 
-  /// The exit hook: ends every wait and returns when all tasks have ended. A running game goes on.
+  /// The exit hook: stops the hosted servers, ends every wait and returns when all tasks have
+  /// ended. A running game goes on.
   void shut_down();
 
  private:
   TaskPool tasks_;
   AppState state_;
   UiState ui_;
+  servers::ServerState servers_;
   ManagedStates states_;
   Dispatcher dispatcher_;
 };

@@ -13,6 +13,7 @@ CommandTable all_commands() {
   commands.add_all(modpack_commands());
   commands.add_all(play_commands());
   commands.add_all(skin_commands());
+  commands.add_all(server_commands());
   commands.add_all(system_commands());
   commands.add_all(ui_settings_commands());
   return commands;

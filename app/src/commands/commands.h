@@ -17,6 +17,7 @@ CommandTable instance_file_commands();
 CommandTable modpack_commands();
 CommandTable play_commands();
 CommandTable skin_commands();
+CommandTable server_commands();
 CommandTable system_commands();
 CommandTable ui_settings_commands();
 

@@ -59,6 +59,7 @@ export class FakeLoaders {
       { version: '0.16.10', stable: true },
       { version: '0.15.0', stable: false },
     ],
+    installers: [{ version: '1.0.1', stable: true }],
   };
 
   quilt = {
@@ -103,6 +104,14 @@ export class FakeLoaders {
       zip({ 'name.txt': match[1] }),
     );
     this.#serveInstallers();
+  }
+
+  /** Offers `jar` as Fabric's server launcher, with the lists from which its address is made. */
+  serveFabricServer(jar) {
+    const versions = `${FABRIC_META}/versions`;
+    this.services.get(`${versions}/loader`, () => this.fabric.loaders);
+    this.services.get(`${versions}/installer`, () => this.fabric.installers);
+    this.services.get(new RegExp(`^${versions}/loader(/[^/]+){3}/server/jar$`), jar);
   }
 
   #serveInstallers() {
