@@ -15,6 +15,12 @@ using Paths = std::vector<std::string>;
 /// GTK's own texts follow the desktop's language, like the rest of its dialog.
 const char* gtk_text(const char* english) { return g_dgettext("gtk30", english); }
 
+/// Where the user last chose something, and where the next dialog starts. Main thread only.
+fs::path& last_folder() {
+  static fs::path folder = g_get_home_dir();
+  return folder;
+}
+
 /// GTK's patterns heed case: "png" becomes "*.[pP][nN][gG]".
 std::string pattern_for(const std::string& extension) {
   if (extension == "*") return extension;
@@ -34,6 +40,7 @@ GtkFileChooser* create_chooser(GtkWindow* parent, GtkFileChooserAction action, c
                                                   gtk_text(accept), GTK_RESPONSE_ACCEPT, nullptr);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
+  gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), last_folder().c_str());
   for (const auto& [name, extensions] : options.filters) {
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, name.c_str());
@@ -91,6 +98,7 @@ Paths run_dialog(std::function<GtkFileChooser*()> create) {
     on_signal(chooser, "response", [answer, chooser](int response) {
       const std::scoped_lock lock(answer->mutex);
       answer->paths = response == GTK_RESPONSE_ACCEPT ? chosen_paths(chooser) : Paths();
+      if (!answer->paths->empty()) last_folder() = fs::path(answer->paths->front()).parent_path();
       answer->given.notify_one();
       gtk_widget_destroy(GTK_WIDGET(chooser));
     });
@@ -121,8 +129,8 @@ std::optional<std::string> choose_to_save(GtkWindow* parent, const DialogOptions
         create_chooser(parent, GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", options);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
     const fs::path proposed = options.default_path.value_or("");
-    gtk_file_chooser_set_current_folder(
-        chooser, proposed.is_absolute() ? proposed.parent_path().c_str() : g_get_home_dir());
+    if (proposed.is_absolute())
+      gtk_file_chooser_set_current_folder(chooser, proposed.parent_path().c_str());
     gtk_file_chooser_set_current_name(chooser, proposed.filename().c_str());
     if (!options.filters.empty() && !options.filters.front().extensions.empty())
       complete_extension(chooser, options.filters.front().extensions.front());

@@ -64,6 +64,21 @@ GtkWidget* create_grip(GtkWindow* window, const Grip& grip) {
   return box;
 }
 
+/// A window that is simply undecorated has no shadow. One that decorates itself, with a title bar
+/// that is never shown and no border, gets one wherever the desktop can draw it.
+void keep_only_shadow(GtkWindow* window) {
+  gtk_window_set_titlebar(window, gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0));
+  gtk_widget_set_name(GTK_WIDGET(window), "launcher");
+  constexpr const char* STYLE =
+      "#launcher, #launcher > decoration { border-radius: 0 }"
+      "#launcher.solid-csd > decoration { margin: 0; padding: 0; border: 0; box-shadow: none }";
+  g_autoptr(GtkCssProvider) style = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(style, STYLE, -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gtk_window_get_screen(window),
+                                            GTK_STYLE_PROVIDER(style),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
 /// A size that cannot be read is left out.
 void set_icon(GtkWindow* window) {
   GList* pictures = nullptr;
@@ -82,7 +97,7 @@ void set_icon(GtkWindow* window) {
 
 Frame::Frame(GtkWidget* content) : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))) {
   gtk_window_set_title(window_, std::string(config::PRODUCT_NAME).c_str());
-  gtk_window_set_decorated(window_, FALSE);
+  keep_only_shadow(window_);
   gtk_window_set_default_size(window_, WIDTH, HEIGHT);
   set_icon(window_);
 
