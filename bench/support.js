@@ -11,6 +11,8 @@ export async function withMachine(body, serviceOptions) {
   }
 }
 
+export const median = (numbers) => [...numbers].sort((a, b) => a - b)[numbers.length >> 1];
+
 /** The median time of `action` in milliseconds. `before` prepares each run and is not timed. */
 export async function medianMs(action, { runs = 5, before = () => {} } = {}) {
   const times = [];
@@ -20,7 +22,7 @@ export async function medianMs(action, { runs = 5, before = () => {} } = {}) {
     await action(run);
     times.push(performance.now() - start);
   }
-  return times.sort((a, b) => a - b)[Math.floor(runs / 2)];
+  return median(times);
 }
 
 /** Prints a figure beside its limit. One above the limit makes the script end with a failure. */
