@@ -1,12 +1,17 @@
 import { execFile, execFileSync } from 'node:child_process';
 import { once } from 'node:events';
+import readline from 'node:readline';
 import { promisify } from 'node:util';
 
+import { builtProgram } from './backend.js';
 import { startBus, startDaemon } from './bus.js';
 import { waitFor, within } from './wait.js';
 
 /** An X display with a window manager, a pointer, a keyboard and a session bus, for one machine. */
 export class Desktop {
+  /** What has been shown since `startServices`: { title, body }. */
+  notifications = [];
+
   static async start(machine) {
     const screen = ['-screen', '0', '1400x900x24'];
     const args = ['-displayfd', '1', '-nolisten', 'tcp', '-noreset', ...screen];
@@ -18,16 +23,45 @@ export class Desktop {
       DISPLAY: `:${display.toString().trim()}`,
       XDG_RUNTIME_DIR: machine.runtime.path(),
       NO_AT_BRIDGE: '1',
+      GSETTINGS_BACKEND: 'memory',
     });
     const ready = machine.runtime.path('window-manager-ready');
     startDaemon(machine, 'openbox', ['--sm-disable', '--startup', `touch ${ready}`]);
     await startBus(machine);
     await waitFor(() => machine.runtime.exists('window-manager-ready'), 'the window manager');
-    return new Desktop(machine.env);
+    return new Desktop(machine);
   }
 
-  constructor(env) {
-    this.env = env;
+  constructor(machine) {
+    this.machine = machine;
+    this.env = machine.env;
+  }
+
+  /** Adds a notification service, and a settings portal that prefers dark. */
+  async startServices() {
+    const { stdout } = startDaemon(this.machine, builtProgram('desktop_services'), []);
+    const lines = readline.createInterface(stdout);
+    await within(once(lines, 'line'), "the desktop's services");
+    lines.on('line', (line) => this.notifications.push(JSON.parse(line)));
+  }
+
+  /** Changes the portal's colour scheme to "dark" or "light". */
+  prefer(scheme) {
+    return this.run(
+      'dbus-send',
+      '--print-reply',
+      '--dest=org.freedesktop.portal.Desktop',
+      '/org/freedesktop/portal/desktop',
+      'org.freedesktop.portal.Settings.Prefer',
+      `uint32:${{ dark: 1, light: 2 }[scheme]}`,
+    );
+  }
+
+  /** Drags addresses out of another program, and drops them at a point once `done()`. */
+  async dropAddresses(addresses, point, done) {
+    startDaemon(this.machine, builtProgram('drag_source'), addresses);
+    const { x, y } = await this.geometry(await this.waitForFocus('Files'));
+    await this.drag({ x: x + 50, y: y + 50 }, point, done);
   }
 
   /** Runs a program on this desktop, and gives what it prints. */

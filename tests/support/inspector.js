@@ -37,7 +37,7 @@ export class Inspector {
   #nextId = 1;
 
   /** `check` may throw to give up waiting. */
-  static async connect(address, check) {
+  static async connect(address, check = () => {}) {
     const path = await waitFor(() => {
       check();
       return socketPath(address).catch(() => null);

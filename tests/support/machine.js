@@ -1,3 +1,4 @@
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -151,4 +152,13 @@ export function isRunning(pid) {
   } catch {
     return false;
   }
+}
+
+/** The ids of a process's children, their children and so on. */
+export function descendants(pid) {
+  const listed = execFileSync('ps', ['-e', '-o', 'ppid=,pid='], { encoding: 'utf8' });
+  const pairs = [...listed.matchAll(/(\d+) +(\d+)/g)].map((pair) => pair.slice(1).map(Number));
+  const below = (id) =>
+    pairs.flatMap(([parent, child]) => (parent === id ? [child, ...below(child)] : []));
+  return below(pid);
 }

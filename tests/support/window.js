@@ -114,6 +114,10 @@ export class LauncherWindow {
     return text.includes('MAXIMIZED_VERT') ? 'maximized' : 'normal';
   }
 
+  waitForState(state) {
+    return waitFor(async () => (await this.state()) === state, `the window to be ${state}`);
+  }
+
   /** Saves a picture of the window, once its transitions have ended. */
   async screenshot(file) {
     await this.evaluate(async () => {

@@ -1,0 +1,98 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import { test } from 'node:test';
+
+import { Machine, descendants } from '../support/machine.js';
+import { waitFor } from '../support/wait.js';
+import { openWindow, startWindow } from '../support/window.js';
+
+/** Lays an element over the page, as `#probe`. */
+const addProbe = (window, tag, properties) =>
+  window.evaluate(
+    (tag, properties) => {
+      document.querySelector('#probe')?.remove();
+      const probe = Object.assign(document.createElement(tag), { id: 'probe' }, properties);
+      probe.style = 'position: fixed; inset: 200px; z-index: 999';
+      probe.onclick = probe.oncontextmenu = () => void probe.toggleAttribute('data-used', true);
+      document.body.append(probe);
+    },
+    tag,
+    properties,
+  );
+
+async function clickProbe(window, options) {
+  await window.click('#probe', options);
+  await window.waitInPage(() => document.querySelector('#probe[data-used]') !== null);
+}
+
+test('the page goes to no other origin', async (t) => {
+  const window = await startWindow(t);
+  const { services } = window.machine;
+  services.get('http://other.example/', '<p>elsewhere');
+  for (const target of ['_self', '_blank']) {
+    await addProbe(window, 'a', { href: 'http://other.example/', target });
+    await clickProbe(window);
+  }
+  await addProbe(window, 'iframe', { src: 'http://other.example/' });
+  await window.evaluate(() => window.orvel.version());
+  await window.evaluate(() => void (location.href = 'orvel://other/index.html'));
+
+  // A request that is made after all of these arrives, and theirs have not.
+  services.get('http://other.example/picture', '');
+  await addProbe(window, 'img', { src: 'http://other.example/picture' });
+  await waitFor(() => services.requestsTo('/picture').length > 0);
+  assert.equal(services.requestsTo('other.example').length, 1);
+  assert.equal(await window.evaluate(() => location.href), 'orvel://localhost/index.html');
+});
+
+test('the page runs in a sandbox, and comes back when its process dies', async (t) => {
+  const window = await startWindow(t);
+  const { config } = window.machine;
+  const webProcess = descendants(window.process.pid).find((pid) =>
+    fs.readFileSync(`/proc/${pid}/comm`, 'utf8').startsWith('WebKitWebProc'),
+  );
+  assert.ok(config.exists('settings.json'));
+  assert.ok(fs.existsSync(`/proc/${webProcess}/root/usr`));
+  assert.ok(!fs.existsSync(`/proc/${webProcess}/root${config.path('settings.json')}`));
+
+  // A page that starts without settings stores the defaults.
+  fs.rmSync(config.path('settings.json'));
+  process.kill(webProcess, 'SIGKILL');
+  await waitFor(() => config.exists('settings.json'));
+});
+
+test('text fields have undo and a menu, and the rest of the page has no menu', async (t) => {
+  const window = await startWindow(t);
+  const menus = async () => (await window.desktop.windows('--class', 'orvel')).length - 1;
+  await addProbe(window, 'div');
+  await clickProbe(window, { button: 3 });
+
+  // An open menu would swallow this click and these keys.
+  await addProbe(window, 'textarea');
+  await clickProbe(window);
+  const reads = (text) =>
+    window.waitInPage((text) => document.querySelector('#probe').value === text, text);
+  await window.type('abc');
+  await reads('abc');
+  await window.press('ctrl+z');
+  await reads('');
+  await window.press('ctrl+shift+z');
+  await reads('abc');
+  assert.equal(await menus(), 0);
+  await window.click('#probe', { button: 3 });
+  await waitFor(async () => (await menus()) === 1);
+});
+
+test("the page gets the user's language and zoom, and errors as text", async (t) => {
+  const machine = await Machine.start(t);
+  machine.env.LANG = 'de_AT.UTF-8';
+  const window = await openWindow(machine);
+  assert.equal(await window.evaluate(() => navigator.language), 'de-AT');
+  assert.equal(await window.evaluate(() => window.orvel.updater), undefined);
+  await window.evaluate(() => window.orvel.setZoom(2));
+  await window.waitInPage(() => innerWidth === 490);
+
+  const name = 'ü\0"\u2028😀';
+  const error = await window.evaluate((name) => window.orvel.invoke(name).catch((e) => e), name);
+  assert.equal(error, `command ${name} not found`);
+});
