@@ -18,6 +18,7 @@ import * as home from './screens/home/index.js';
 import * as library from './screens/library/index.js';
 import * as modpacks from './screens/modpacks/index.js';
 import * as newInstance from './screens/new-instance/index.js';
+import * as servers from './screens/servers/index.js';
 import * as sidebar from './screens/sidebar/index.js';
 
 /** The hooks of the screens run in this order. */
@@ -31,6 +32,7 @@ const SCREENS = [
   discover,
   modpacks,
   favorites,
+  servers,
 ];
 
 const START_TABS = ['home', 'instances', 'discover'];

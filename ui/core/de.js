@@ -9,6 +9,7 @@ export const de = {
   '+ Group': '+ Gruppe',
   '+ New Bedrock instance': '+ Neue Bedrock-Instanz',
   '+ New instance': '+ Neue Instanz',
+  '+ New server': '+ Neuer Server',
   'A light mod loader. Put Fabric mods into the mods folder.':
     'Ein leichter Mod-Loader. Lege Fabric-Mods in den Mod-Ordner.',
   'A Modrinth modpack file from your computer.': 'Eine Modrinth-Modpack-Datei von deinem Computer.',
@@ -420,6 +421,7 @@ export const de = {
     'Startoptionen gespeichert. {0} ungültige Zeile(n) mit Umgebungsvariablen wurden ignoriert.',
   'Launcher updates': 'Launcher-Updates',
   'Launcher while the game runs': 'Launcher während des Spiels',
+  'latest.log and older logs.': 'latest.log und ältere Logs.',
   Layout: 'Layout',
   'Leave this empty and Orvel finds or downloads the right Java for each Minecraft version.':
     'Lass das Feld leer, dann findet oder lädt Orvel das passende Java für jede Minecraft-Version.',
@@ -1015,6 +1017,7 @@ export const de = {
   '{0}: {1}': '{0}: {1}',
   '← Back': '← Zurück',
   '← Library': '← Bibliothek',
+  '← Servers': '← Server',
   '★ Favorite': '★ Favorit',
   '☆ Add': '☆ Hinzufügen',
 };
