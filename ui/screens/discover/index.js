@@ -18,24 +18,7 @@ let versionsRequested = false;
 const install = (hit) =>
   type === 'modpack' ? installModpackFrom(hit) : openInstallDialog(hit, type, $('#dVersion').value);
 
-const feed = createFeed({
-  box: $('#dResults'),
-  pagerBox: $('#dPager'),
-  fetchPage: (offset) =>
-    invoke('discover_search', {
-      projectType: type,
-      query: $('#dSearch').value.trim(),
-      mcVersion: $('#dVersion').value || null,
-      loader: $('#dLoader').value || null,
-      sort: $('#dSort').value || null,
-      offset,
-    }),
-  row: (hit) => hitRow(hit, type, install),
-});
-
-const searchSoon = debounce(discoverSearch, SEARCH_DELAY_MS);
-
-/** Fills the version filter once. After a failure the next search tries again. */
+/** Fills the version filter once. After a failure the next search or visit tries again. */
 async function loadVersions() {
   if (versionsRequested) return;
   versionsRequested = true;
@@ -44,10 +27,30 @@ async function loadVersions() {
   else versionsRequested = false;
 }
 
+function fetchPage(offset) {
+  loadVersions();
+  return invoke('discover_search', {
+    projectType: type,
+    query: $('#dSearch').value.trim(),
+    mcVersion: $('#dVersion').value || null,
+    loader: $('#dLoader').value || null,
+    sort: $('#dSort').value || null,
+    offset,
+  });
+}
+
+const feed = createFeed({
+  box: $('#dResults'),
+  pagerBox: $('#dPager'),
+  fetchPage,
+  row: (hit) => hitRow(hit, type, install),
+});
+
+const searchSoon = debounce(discoverSearch, SEARCH_DELAY_MS);
+
 function discoverSearch() {
   searchSoon.cancel();
   searchedMode = searchMode();
-  loadVersions();
   feed.reset();
 }
 
