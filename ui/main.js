@@ -20,11 +20,13 @@ import * as modpacks from './screens/modpacks/index.js';
 import * as newInstance from './screens/new-instance/index.js';
 import * as servers from './screens/servers/index.js';
 import * as sidebar from './screens/sidebar/index.js';
+import * as skins from './screens/skins/index.js';
 
 /** The hooks of the screens run in this order. */
 const SCREENS = [
   sidebar,
   accounts,
+  skins,
   generalSettings,
   library,
   newInstance,
