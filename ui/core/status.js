@@ -37,6 +37,10 @@ export function hideProgress() {
 
 export function toast(text, isError = false, ms = 3500) {
   const message = el('div', { className: isError ? 'toast err' : 'toast' }, tr(text));
-  $('#toasts').append(message);
+  const box = $('#toasts');
+  box.append(message);
+  // Showing the box anew lifts it above any open dialog, which no z-index can do.
+  box.togglePopover?.(false);
+  box.togglePopover?.(true);
   setTimeout(() => message.remove(), ms);
 }
