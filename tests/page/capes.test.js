@@ -58,7 +58,7 @@ test('an owned cape is previewed, worn, taken off and copied into the editor', a
   await launcher.goTo('skins');
   await page.waitForSelector('.sk-hint:has-text("Mojang is limiting requests")');
   mend();
-  await page.click('text=Try again');
+  await page.click('button:text-is("Try again")');
   await launcher.expectTexts('.cape-card.in-use.selected .sk-name', ['Sky']);
 
   await page.click(`${card('Sea')} .sk-view`);

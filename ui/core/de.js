@@ -214,6 +214,8 @@ export const de = {
   Creative: 'Kreativ',
   Ctrl: 'Strg',
   Current: 'Aktuell',
+  'Ctrl+Y': 'Strg+Y',
+  'Ctrl+Z': 'Strg+Z',
   'Custom capes': 'Eigene Umhänge',
   'Custom color': 'Eigene Farbe',
   'Custom…': 'Eigene…',

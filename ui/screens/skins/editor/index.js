@@ -102,8 +102,16 @@ const toolColumn = (guide) =>
     el(
       'div',
       { className: 'o-icon-btns' },
-      el('button', { id: 'ceUndo', className: 'm-btn', title: 'Ctrl+Z', onclick: undo }, t('Undo')),
-      el('button', { id: 'ceRedo', className: 'm-btn', title: 'Ctrl+Y', onclick: redo }, t('Redo')),
+      el(
+        'button',
+        { id: 'ceUndo', className: 'm-btn', title: t('Ctrl+Z'), onclick: undo },
+        t('Undo'),
+      ),
+      el(
+        'button',
+        { id: 'ceRedo', className: 'm-btn', title: t('Ctrl+Y'), onclick: redo },
+        t('Redo'),
+      ),
     ),
     el('button', { className: 'm-btn ce-clear', onclick: clear }, t('Clear')),
     checkbox(t('Show guide'), true, (on) => guide.classList.toggle('hide-guide', !on)),
