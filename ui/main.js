@@ -11,10 +11,12 @@ import { showError } from './core/status.js';
 import { showTab } from './core/tabs.js';
 import { loadThemes } from './core/themes.js';
 import * as accounts from './screens/accounts/index.js';
+import * as classicInstance from './screens/classic-instance/index.js';
 import * as discover from './screens/discover/index.js';
 import * as favorites from './screens/favorites/index.js';
 import * as generalSettings from './screens/general-settings/index.js';
 import * as home from './screens/home/index.js';
+import * as instance from './screens/instance/index.js';
 import * as library from './screens/library/index.js';
 import * as modpacks from './screens/modpacks/index.js';
 import * as newInstance from './screens/new-instance/index.js';
@@ -30,6 +32,8 @@ const SCREENS = [
   generalSettings,
   library,
   newInstance,
+  instance,
+  classicInstance,
   home,
   discover,
   modpacks,

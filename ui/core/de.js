@@ -242,6 +242,7 @@ export const de = {
     'Löscht den Server mit seiner Welt und allen Dateien endgültig.',
   Density: 'Dichte',
   Dependency: 'Abhängigkeit',
+  dependency: 'Abhängigkeit',
   Details: 'Details',
   Difficulty: 'Schwierigkeit',
   Disable: 'Deaktivieren',
@@ -479,6 +480,7 @@ export const de = {
   'Minimum (MB)': 'Minimum (MB)',
   'Minimum is larger than maximum.': 'Das Minimum ist größer als das Maximum.',
   'Minimum memory (MB)': 'Minimaler Arbeitsspeicher (MB)',
+  Mod: 'Mod',
   'Mod settings': 'Mod-Einstellungen',
   Modded: 'Mit Mods',
   Model: 'Modell',
@@ -501,6 +503,8 @@ export const de = {
   'Mods folder': 'Mod-Ordner',
   'Mods need a mod loader. Create a new instance with Fabric, Quilt, Forge or NeoForge.':
     'Mods brauchen einen Mod-Loader. Erstelle eine neue Instanz mit Fabric, Quilt, Forge oder NeoForge.',
+  'Mods stay as they are and may not work with the new version. Check the Content tab for updates afterwards.':
+    'Die Mods bleiben, wie sie sind, und funktionieren mit der neuen Version vielleicht nicht. Sieh danach im Tab „Inhalte“ nach Updates.',
   'Mods stay as they are. Check the Content tab for updates afterwards.':
     'Die Mods bleiben, wie sie sind. Sieh danach im Tab „Inhalte“ nach Updates.',
   'Mods you want in every new instance.': 'Mods, die du in jeder neuen Instanz haben möchtest.',

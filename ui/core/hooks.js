@@ -48,6 +48,12 @@ export const hooks = {
   instancesLoaded: new Hook(),
   /** (id) Another screen has installed or updated content of the instance. */
   contentChanged: new Hook(),
+  /** `instanceTabShown('screenshots')`, (instance): the loaders of one tab of the modern page. */
+  instanceTabShown: hookFamily(),
+  /** (instance) The Options tab has filled its name, memory and Java argument fields. */
+  optionsFilled: new Hook(),
+  /** The Options tab has stored the memory and the Java arguments. */
+  memorySaved: new Hook(),
   /** (grid) The library has drawn its items; further sections may be appended. */
   libraryDrawn: new Hook(),
   /** The play, duplicate and delete buttons have followed the play state. */
