@@ -5,6 +5,7 @@ import { t } from './i18n.js';
 import { layout } from './instance-page.js';
 import { instName, refreshQuietly } from './instances.js';
 import { applyPlayState, games, releaseProgress, updateButtons } from './play-state.js';
+import { getPath } from './settings.js';
 import { setErrorLink, setStatus, showError, showProgress } from './status.js';
 
 /** Starts a game, perhaps straight into a world. The `status` events tell how it goes on. */
@@ -68,6 +69,8 @@ function onStatus({ id, state, message, crashed, code }) {
     games.set(id, 'running');
     setStatus(t('{0} is running', [name]));
     hooks.gameRunning.run(id);
+    if (getPath('behavior.autoShowLogs') && layout() === 'modern')
+      requests.openInstanceTab.run(id, 'logs');
   } else if (state === 'exited') {
     games.delete(id);
     if (crashed) showCrash(id, name, code);

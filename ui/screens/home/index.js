@@ -15,6 +15,7 @@ import { clamp } from '../../core/values.js';
 import { hitRow } from '../discover/hit-row.js';
 import { showDiscover } from '../discover/index.js';
 import { applyHomeLayout, homeVisible } from './layout.js';
+import { initUpdateSchedule } from './update-schedule.js';
 import { initUpdates } from './updates.js';
 
 const beginRecent = staleGuard();
@@ -87,6 +88,7 @@ function onInstancesLoaded(instances) {
 export function init() {
   $('#homeMore').onclick = () => showDiscover('modpack');
   initUpdates();
+  initUpdateSchedule();
   hooks.tabShown('home').add(loadHome);
   hooks.instancesLoaded.add(onInstancesLoaded);
   hooks.rerender.add(() => {
