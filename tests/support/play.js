@@ -69,3 +69,17 @@ export async function playUntilRunning(machine, backend, id, world) {
   const stop = () => backend.call('stop', { id }).then(end);
   return { ...(await runningGame(machine, id)), end, stop };
 }
+
+/** Plays and stops. Gives the `runningGame` that was. */
+export async function playOnce(machine, backend, id) {
+  const game = await playUntilRunning(machine, backend, id);
+  await game.stop();
+  return game;
+}
+
+/** Resolves with the message of a start that must fail. */
+export async function failedStart(backend, id) {
+  const { state, message } = await (await play(backend, id)).outcome();
+  if (state !== 'error') throw new Error(`${id} should not have started`);
+  return message;
+}
