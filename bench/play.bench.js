@@ -44,7 +44,7 @@ const reaches = (backend, wanted) =>
     });
   });
 
-await withMachine(async (machine) => {
+async function measure(machine) {
   const { data, tmp, env } = machine;
   const hashes = publishVersion(machine.services);
   writeInstance(machine, 'a');
@@ -65,7 +65,9 @@ await withMachine(async (machine) => {
     (hash) => `url=${assetUrl(hash)}\noutput=files/${hash.slice(0, 2)}/${hash}\n`,
   );
   tmp.write('list', list.join(''));
-  const curlOptions = '--parallel --parallel-max 16 --fail --no-progress-meter --create-dirs --config list';
+  // Over HTTP/2 the server hangs up on curl after a thousand files or so.
+  const curlOptions =
+    '--parallel --parallel-max 16 --http1.1 --fail --no-progress-meter --create-dirs --config list';
   const curl = await medianMs(() => run('curl', curlOptions.split(' '), { cwd: tmp.path(), env }), {
     before: () => remove(tmp.path('files')),
   });
@@ -90,4 +92,6 @@ await withMachine(async (machine) => {
 
   const status = fs.readFileSync(`/proc/${backend.process.pid}/status`, 'utf8');
   report("the backend's peak memory", Number(/VmHWM:\s*(\d+)/.exec(status)[1]) / 1024, 64, ' MB');
-});
+}
+
+await withMachine(measure);

@@ -22,7 +22,11 @@ test('a second start asks for nothing; what is damaged is fetched again', async 
   game.publish({ ...version, libraries: [...version.libraries, { name: 'lzma:lzma:0.0.1' }] });
   writeInstance(machine, 'a');
   await playOnce(machine, backend, 'a');
-  assert.equal(services.requestsTo(sha1('step')).length, 1);
+  // Once, and not over HTTP/2, where a server hangs up on our curl after a thousand files.
+  assert.deepEqual(
+    services.requestsTo(sha1('step')).map(({ headers }) => ':path' in headers),
+    [false],
+  );
 
   services.requests.length = 0;
   await playOnce(machine, backend, 'a');

@@ -30,8 +30,8 @@ bool is_downloaded(const Download& download) {
 
 void fetch_file(const HttpClient& http, const Download& download) {
   PendingFile part(download.target, download.target.string() + ".part");
-  Response response = http.get(download.url);
-  const std::string actual = receive_body(response, part, Algorithm::sha1);
+  Response response = http.send({.url = download.url, .allow_http2 = false});
+  const std::string actual = receive_body(response.check_status(), part, Algorithm::sha1);
   if (download.sha1 && !equals_ignore_ascii_case(actual, *download.sha1)) {
     fail("SHA1 mismatch for {}: expected {}, got {}", download.url, *download.sha1, actual);
   }

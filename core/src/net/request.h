@@ -23,6 +23,9 @@ struct Request {
   TextPairs headers;  ///< one named like a header of the client's own takes its place
   std::optional<Body> body;
   std::optional<Duration> time_limit;  ///< for the whole exchange
+  /// False for requests that come in thousands. Debian 12's curl resets each HTTP/2 stream when it
+  /// is done, and servers take a thousand resets for an attack and hang up.
+  bool allow_http2 = true;
 };
 
 /// The header that presents an access token.

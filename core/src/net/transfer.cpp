@@ -38,7 +38,11 @@ Transfer::Transfer(Request request, const HttpOptions& options) : request_(std::
   set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connect_limit.count()));
   set(CURLOPT_TIMEOUT_MS,
       static_cast<long>(request_.time_limit.value_or(Duration::zero()).count()));
-  set(CURLOPT_PIPEWAIT, 1L);
+  if (request_.allow_http2) {
+    set(CURLOPT_PIPEWAIT, 1L);
+  } else {
+    set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  }
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_QUICK_EXIT, 1L);  // Giving up a transfer does not wait for its name lookup.
   set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
