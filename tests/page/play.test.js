@@ -1,12 +1,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { MANIFEST_URL } from '../support/fakes/game.js';
+import { assetUrl, MANIFEST_URL } from '../support/fakes/game.js';
 import { writeInstance } from '../support/instances.js';
 import { Machine } from '../support/machine.js';
 import { eventually, openLauncher } from '../support/page.js';
 import { makePlayable, runningGame } from '../support/play.js';
-import { reply } from '../support/services.js';
+import { reply, sha1 } from '../support/services.js';
 import { gate } from '../support/wait.js';
 
 async function openWithGame(t) {
@@ -31,6 +31,31 @@ const controls =
     }));
 
 const IDLE = { play: 'Play', disabled: [], pinMarked: false };
+
+test('a newcomer adds an account, creates an instance and watches it download', async (t) => {
+  const machine = await Machine.start(t);
+  makePlayable(machine);
+  const lastAsset = gate();
+  machine.services.get(assetUrl(sha1('step')), () => lastAsset);
+  const launcher = await openLauncher(machine, { settings: { home: { startTab: 'instances' } } });
+  const { page } = launcher;
+  await page.click('#avatar');
+  await page.click('#accPop >> text=+ Add offline account');
+  await page.fill('#offlineName', 'Steve');
+  await page.click('#offlineAdd');
+  await page.waitForSelector('#avatar[title^="Steve"]');
+  await page.click('.new-card');
+  await page.fill('#newName', 'Alpha');
+  await page.selectOption('#newVersion', '1.21.1');
+  await page.click('#newCreate');
+
+  await page.click('.card .play');
+  await launcher.expectStatus('Alpha: Downloading 1 / 2');
+  await page.waitForSelector('#bar > div[style*="width: 50%"]');
+  lastAsset.open('step');
+  await launcher.expectStatus('Alpha is running');
+  assert.equal((await runningGame(machine, 'alpha')).option('--username'), 'Steve');
+});
 
 test('a card follows its game through a redraw, a stop and a crash', async (t) => {
   const { launcher, instance } = await openWithGame(t);

@@ -1,9 +1,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { assetUrl } from '../support/fakes/game.js';
 import { writeInstance } from '../support/instances.js';
 import { Machine, isRunning } from '../support/machine.js';
 import { makePlayable, runningGame } from '../support/play.js';
+import { sha1 } from '../support/services.js';
+import { gate } from '../support/wait.js';
 import { openWindow } from '../support/window.js';
 
 async function openLibrary(t) {
@@ -18,6 +21,46 @@ async function playFirst(window) {
   await window.click('#grid .play');
   return runningGame(window.machine, 'a');
 }
+
+test('a newcomer gets from an empty launcher to a game, a stop and a crash', async (t) => {
+  const machine = await Machine.start(t);
+  // The dialog proposes the newest release.
+  makePlayable(machine).game.publishPlayable('26.1.2');
+  const lastAsset = gate();
+  machine.services.get(assetUrl(sha1('step')), () => lastAsset);
+  const window = await openWindow(machine, { settings: { home: { startTab: 'instances' } } });
+  const expectStatus = (text) =>
+    window.waitInPage((text) => document.querySelector('#status').textContent === text, text);
+  async function enter(field, text) {
+    await window.click(field);
+    await window.type(text);
+    await window.waitInPage((f, text) => document.querySelector(f).value === text, field, text);
+  }
+
+  await window.click('#avatar');
+  await window.click('#accPop .m-btn + .m-btn');
+  await enter('#offlineName', 'Steve');
+  await window.click('#offlineAdd');
+  await window.locate('#avatar[title^="Steve"]');
+  await window.click('.new-card');
+  await enter('#newName', 'A');
+  await window.waitInPage(() => document.querySelector('#newVersion').value === '26.1.2');
+  await window.click('#newCreate:enabled');
+
+  await window.click('#grid .play');
+  await expectStatus('A: Downloading 1 / 2');
+  await window.locate('#bar');
+  lastAsset.open('step');
+  const game = await runningGame(machine, 'a');
+  assert.equal(game.option('--username'), 'Steve');
+  await expectStatus('A is running');
+  await window.click('#grid .play');
+  await expectStatus('A closed');
+  assert.equal(isRunning(game.pid), false);
+
+  (await playFirst(window)).exit(3);
+  await expectStatus('A crashed (exit code 3). Click here to see the log.');
+});
 
 test('the window makes way for a game and comes back, and a game outlives it', async (t) => {
   const window = await openLibrary(t);

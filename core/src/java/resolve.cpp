@@ -82,9 +82,10 @@ std::string download_runtime(const JavaRuntimes& runtimes, uint32_t major,
 }  // namespace
 
 std::string resolve_java(const JavaNeed& need, const JavaRuntimes& runtimes) {
-  if (std::string chosen = trim(need.chosen_program); !chosen.empty()) {
+  if (const std::string chosen = trim(need.chosen_program); !chosen.empty()) {
     check_chosen_java(chosen, need);
-    return chosen;
+    // The program is started in another folder than it was probed in.
+    return contains(chosen, "/") ? fs::absolute(chosen).string() : chosen;
   }
   const uint32_t bucket = runtime_bucket(need.major);
   const fs::path runtime = runtimes.folder / fmt::format("java-{}", bucket);
