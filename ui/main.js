@@ -12,18 +12,24 @@ import { showError } from './core/status.js';
 import { showTab } from './core/tabs.js';
 import { loadThemes } from './core/themes.js';
 import * as accounts from './screens/accounts/index.js';
+import * as bedrock from './screens/bedrock/index.js';
 import * as classicInstance from './screens/classic-instance/index.js';
 import * as discover from './screens/discover/index.js';
 import * as favorites from './screens/favorites/index.js';
 import * as generalSettings from './screens/general-settings/index.js';
 import * as home from './screens/home/index.js';
 import * as instance from './screens/instance/index.js';
+import * as instanceExtras from './screens/instance-extras/index.js';
+import * as instanceImport from './screens/instance-import/index.js';
 import * as library from './screens/library/index.js';
 import * as modpacks from './screens/modpacks/index.js';
 import * as newInstance from './screens/new-instance/index.js';
+import * as quickSearch from './screens/quick-search/index.js';
+import * as screenshots from './screens/screenshots/index.js';
 import * as servers from './screens/servers/index.js';
 import * as sidebar from './screens/sidebar/index.js';
 import * as skins from './screens/skins/index.js';
+import * as stats from './screens/stats/index.js';
 
 /** The hooks of the screens run in this order. */
 const SCREENS = [
@@ -40,6 +46,12 @@ const SCREENS = [
   modpacks,
   favorites,
   servers,
+  instanceExtras,
+  instanceImport,
+  screenshots,
+  bedrock,
+  stats,
+  quickSearch,
 ];
 
 const START_TABS = ['home', 'instances', 'discover'];

@@ -820,6 +820,7 @@ export const de = {
   'The cape is removed from your library.': 'Der Umhang wird aus deiner Sammlung entfernt.',
   'The changes to this cape are not saved.':
     'Die Änderungen an diesem Umhang werden nicht gespeichert.',
+  'The command is too long ({0} bytes at most)': 'Der Befehl ist zu lang (höchstens {0} Bytes)',
   'The config folder': 'Der Ordner config',
   'The config folder. Modpack instances keep their own.':
     'Der Ordner config. Modpack-Instanzen behalten ihren eigenen.',

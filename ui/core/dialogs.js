@@ -4,6 +4,8 @@ import { tr } from './i18n.js';
 import { getPath } from './settings.js';
 import { showError } from './status.js';
 
+export const isDialogOpen = () => $('dialog[open]') !== null;
+
 let lastQuestion = Promise.resolve();
 
 /** Questions take turns: one that came up under an open one would share its answer. */

@@ -23,6 +23,9 @@ export function fmtPlaytime(secs) {
   return hours ? `${hours}h ${minutes}m` : `${Math.max(1, minutes)}m`;
 }
 
+/** The same, with "0m" for no time at all. */
+export const fmtDur = (secs) => fmtPlaytime(secs) || '0m';
+
 /** "999", "1.5k", "2.3M". */
 export function fmtCount(count) {
   if (count >= 1e6) return `${(count / 1e6).toFixed(1)}M`;
