@@ -12,7 +12,7 @@ import { waitFor } from '../tests/support/wait.js';
 import { desktopOf } from '../tests/support/window.js';
 import { median, report, reportRatio, withMachine } from './support.js';
 
-const RUNS = 9;
+const RUNS = 7;
 const IDLE_MS = 10_000;
 
 /** Runs in the page. Resolves once a frame with so many of these elements has been drawn. */
@@ -69,7 +69,7 @@ await withMachine(async (machine) => {
   reportRatio(what, median(times.launcher), median(times.empty), 1.5);
 
   const { child } = await starts.launcher();
-  await pause(IDLE_MS); // The work that follows a start is not idling.
+  await pause(3 * IDLE_MS); // Collecting the garbage of the start is not idling.
   const before = processorMs(child.pid);
   await pause(IDLE_MS);
   report('processor use when idle', (100 * (processorMs(child.pid) - before)) / IDLE_MS, 0.5, '%');

@@ -24,6 +24,8 @@ export class Desktop {
       XDG_RUNTIME_DIR: machine.runtime.path(),
       NO_AT_BRIDGE: '1',
       GSETTINGS_BACKEND: 'memory',
+      // This display has no graphics card, and painting through an emulated one is slow.
+      WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
     });
     const ready = machine.runtime.path('window-manager-ready');
     startDaemon(machine, 'openbox', ['--sm-disable', '--startup', `touch ${ready}`]);

@@ -6,7 +6,7 @@ import { writeInstance } from '../support/instances.js';
 import { Machine, isRunning } from '../support/machine.js';
 import { makePlayable, runningGame } from '../support/play.js';
 import { sha1 } from '../support/services.js';
-import { gate } from '../support/wait.js';
+import { gate, waitFor } from '../support/wait.js';
 import { openWindow } from '../support/window.js';
 
 async function openLibrary(t) {
@@ -82,4 +82,18 @@ test('the window makes way for a game and comes back, and a game outlives it', a
   await window.waitForState('minimized');
   await window.close();
   assert.ok(isRunning(game.pid));
+});
+
+test('a game that ends while the window is minimised is announced on the desktop', async (t) => {
+  const window = await openLibrary(t);
+  const { desktop } = window;
+  await desktop.startServices();
+  const game = await playFirst(window);
+  await window.click('#min');
+  await window.waitInPage(() => !document.hasFocus());
+  game.exit(3);
+  assert.deepEqual(await waitFor(() => desktop.notifications[0]), {
+    title: 'Survival',
+    body: 'The game crashed (exit code 3).',
+  });
 });

@@ -23,8 +23,10 @@ void connect(gpointer object, const char* signal, Handler handler, Order order,
   };
   const auto destroy = +[](gpointer self, GClosure*) { delete static_cast<Handler*>(self); };
   const int flags = G_CONNECT_SWAPPED | (order == Order::after_default ? G_CONNECT_AFTER : 0);
-  g_signal_connect_data(object, signal, G_CALLBACK(call), new Handler(std::move(handler)), destroy,
-                        static_cast<GConnectFlags>(flags));
+  g_signal_connect_data(
+      object, signal, G_CALLBACK(call), new Handler(std::move(handler)), destroy,
+      // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): they are bits
+      static_cast<GConnectFlags>(flags));
 }
 
 }  // namespace detail
