@@ -51,6 +51,10 @@ export class Inspector {
   constructor(socket) {
     this.#socket = socket;
     socket.on('message', (message) => this.#receive(JSON.parse(message))).on('error', () => {});
+    socket.on('close', () => {
+      for (const settle of this.#pending.values())
+        settle({ error: new Error('the page has gone') });
+    });
   }
 
   /** Calls a function in the page. Its arguments and its result, which is awaited, are JSON. */

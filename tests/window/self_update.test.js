@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import { builtProgram } from '../support/backend.js';
 import { FakeReleases } from '../support/fakes/releases.js';
 import { Machine } from '../support/machine.js';
-import { waitFor } from '../support/wait.js';
+import { gate, waitFor } from '../support/wait.js';
 import { openWindow } from '../support/window.js';
 
 test('an update replaces the running program, which saves, ends and starts the new one', async (t) => {
@@ -20,7 +20,9 @@ test('an update replaces the running program, which saves, ends and starts the n
 
   releases.publish('', { version: await window.evaluate(() => window.orvel.version()) });
   assert.equal(await check(), null);
-  releases.publish('#!/bin/sh\ncd && cp .config/*/settings.json seen && mv seen seen.json\n');
+  const script = '#!/bin/sh\ncd && cp .config/*/settings.json seen && mv seen seen.json\n';
+  const download = gate();
+  releases.publish(script, { served: () => download.then(() => script) });
   assert.deepEqual(await check(), { version: '99.0.0', notes: 'Faster.' });
 
   await window.evaluate(() => {
@@ -29,6 +31,7 @@ test('an update replaces the running program, which saves, ends and starts the n
       update.downloadAndInstall(({ kind }) => setPath('library.tagFilter', kind)),
     );
   });
+  download.open();
   await window.ended();
   await waitFor(() => machine.home.exists('seen.json'));
   assert.equal(machine.home.json('seen.json').library.tagFilter, 'finished');
