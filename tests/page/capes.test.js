@@ -39,6 +39,8 @@ async function stroke(page, ...points) {
 async function openEditor(t) {
   const launcher = await startLauncher(t);
   await launcher.goTo('skins');
+  await launcher.page.waitForSelector('.cape-add');
+  await launcher.settled();
   await launcher.page.click('text=Create cape');
   await launcher.page.waitForSelector('#ceCanvas');
   return { launcher, page: launcher.page };
@@ -57,6 +59,7 @@ test('an owned cape is previewed, worn, taken off and copied into the editor', a
   const { page } = launcher;
   await launcher.goTo('skins');
   await page.waitForSelector('.sk-hint:has-text("Mojang is limiting requests")');
+  await launcher.settled();
   mend();
   await page.click('button:text-is("Try again")');
   await launcher.expectTexts('.cape-card.in-use.selected .sk-name', ['Sky']);

@@ -23,6 +23,7 @@ async function openSkins(t, prepare = () => {}) {
   prepare(profiles);
   const launcher = await openLauncher(machine);
   await launcher.goTo('skins');
+  await launcher.expectTexts('.sk-hint', ['This account does not own any capes yet.']);
   return { machine, robin, launcher, page: launcher.page };
 }
 
