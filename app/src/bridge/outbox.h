@@ -13,7 +13,7 @@ namespace orvel {
 class Outbox {
  public:
   /// How much of one kind of event may wait.
-  static constexpr size_t BACKLOG_BYTES = size_t{2} * 1024 * 1024;
+  static constexpr size_t BACKLOG_BYTES = size_t{1024} * 1024;
 
   void add_reply(std::string message);
   void add_event(std::string_view name, std::string_view payload);
