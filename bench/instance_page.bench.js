@@ -13,7 +13,11 @@ const ICONS = 'https://cdn.modrinth.com/icons';
 
 const LAYOUTS = {
   modern: { list: '#mRows', filter: '#mSearch', scroller: '#tab-mdetail' },
-  classic: { list: '#installedList', filter: '#installedSearch', scroller: '#installedList' },
+  classic: {
+    list: '#installedList',
+    filter: '#installedSearch',
+    scroller: '.list:has(#installedList)',
+  },
 };
 
 /** Each mod has an icon and an update, which makes the largest row there is. */
@@ -59,20 +63,19 @@ async function measure(machine, browser, layout) {
   writeMods(machine);
   const launcher = await openLauncher(machine, { settings: { instancePage: { layout } } });
   const { page } = launcher;
-  const allDrawn = () =>
-    page.waitForFunction(
-      ([list, count]) =>
-        document.querySelectorAll(`${list} [title="Update to 2.0"]`).length === count,
-      [list, COUNT],
-      { polling: 100 },
-    );
+  const drawn = (title) =>
+    page.waitForSelector(`${list} > :has(.t:text-is("${title}")) [title="Update to 2.0"]`);
   const steps = {
-    opening: () => openInstance(launcher, 'modded').then(allDrawn),
+    opening: () => openInstance(launcher, 'modded').then(() => drawn('Mod 0')),
     filtering: async () => {
       for (const text of ['m', 'mod 1', 'mod 12', '']) await page.fill(filter, text);
-      await allDrawn();
+      await drawn('Mod 0');
     },
-    scrolling: () => page.locator(scroller).evaluate(scrollThrough),
+    scrolling: () =>
+      page
+        .locator(scroller)
+        .evaluate(scrollThrough)
+        .then(() => drawn('Mod 99')),
   };
   for (const [name, step] of Object.entries(steps)) {
     const ms = await longestTaskMs(browser, page, step);

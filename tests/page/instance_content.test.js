@@ -150,7 +150,6 @@ test('bulk actions reach the selected files of the instance they were asked for'
   const files = [...many, 'resourcepacks/a.zip', 'saves/W/datapacks/d.zip', 'saves/W/level.dat'];
   for (const { game } of [main, other]) for (const file of files) game.write(file);
   await openInstance(launcher, 'main');
-  await eventually(() => page.locator('.m-row').count(), 71);
   await launcher.expectTexts('.m-row:first-child .m-col', ['Resource pack', '–', 'a.zip']);
 
   await page.fill('#mSearch', 'mod-10');
@@ -158,10 +157,16 @@ test('bulk actions reach the selected files of the instance they were asked for'
   await page.fill('#mSearch', '');
   await launcher.expectTexts('#mBulkText', ['10 selected']);
   await page.click('[data-bulk="disable"]');
-  await eventually(() => page.locator('.m-row.off').count(), 10);
+  const disabled = many.slice(0, 10).map((file) => file.slice('mods/'.length, -'.jar'.length));
+  await launcher.expectTexts('.m-row.off .t', disabled);
   assert.equal(await page.isVisible('#mBulk'), false);
-  const names = many.map((file) => file.slice('mods/'.length, -'.jar'.length));
-  await launcher.expectTexts('.m-row .t', ['a', ...names]);
+
+  // Rows far down are drawn only on the way there, and know that they are selected.
+  await page.check('#mSelAll');
+  await launcher.expectTexts('#mBulkText', ['71 selected']);
+  await page.locator('#tab-mdetail').evaluate((tab) => (tab.scrollTop = tab.scrollHeight));
+  await page.click('.m-row:last-child:has-text("mod-169") .m-select:checked');
+  await launcher.expectTexts('#mBulkText', ['70 selected']);
 
   await page.click('[data-filter="datapack"]');
   await launcher.expectTexts('.m-row .t', ['d']);

@@ -200,6 +200,8 @@ test('a modpack is updated from its banner, after a failure too, and exported', 
   launcher.dialogAnswers.push(machine.home.path('Cosy.mrpack'));
   await page.click('[data-mtab="options"]');
   await page.click('#oExport');
-  await launcher.expectStatus('Exported: 1 files linked from Modrinth, 1 files included in the pack');
+  await launcher.expectStatus(
+    'Exported: 1 files linked from Modrinth, 1 files included in the pack',
+  );
   assert.ok('overrides/mods/mine.jar' in unzip(machine.home.bytes('Cosy.mrpack')));
 });
