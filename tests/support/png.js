@@ -1,7 +1,6 @@
-import { deflateSync, gzipSync } from 'node:zlib';
+import { deflateSync } from 'node:zlib';
 
-// Node 18 has no CRC-32 of its own, but every gzip stream ends with one.
-const crc32 = (bytes) => Buffer.from(gzipSync(bytes).subarray(-8, -4)).reverse();
+import { crc32 } from './zip.js';
 
 function uint32(value) {
   const bytes = Buffer.alloc(4);
@@ -11,7 +10,7 @@ function uint32(value) {
 
 export function pngChunk(type, content) {
   const body = Buffer.concat([Buffer.from(type), content]);
-  return Buffer.concat([uint32(content.length), body, crc32(body)]);
+  return Buffer.concat([uint32(content.length), body, uint32(crc32(body))]);
 }
 
 /** A PNG file. `paint(x, y)` gives a pixel as [red, green, blue, alpha]. */
