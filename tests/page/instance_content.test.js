@@ -40,7 +40,9 @@ for (const [layout, ui] of Object.entries(LAYOUTS)) {
   const install = (name) => `${ui.results} .item:has(.t:text-is("${name}")) .install`;
 
   test(`${layout}: disable, update, change the version of and remove content`, async (t) => {
-    const { launcher, page, modrinth, main, installMods } = await startWithInstances(t, { layout });
+    const { launcher, page, machine, modrinth, main, installMods } = await startWithInstances(t, {
+      layout,
+    });
     await installMods('boats', 'maps');
     modrinth.addVersion('maps', '2.0');
     main.game.write('mods/by-hand.jar.disabled');
@@ -59,7 +61,13 @@ for (const [layout, ui] of Object.entries(LAYOUTS)) {
     await launcher.settled();
     assert.ok(main.game.exists('mods/maps-2.0.jar.disabled'));
 
-    await page.click(`${row('Maps')}:has-text("maps-2.0") [title="${ui.versions}"]`);
+    const versionsButton = `${row('Maps')}:has-text("maps-2.0") [title="${ui.versions}"]`;
+    machine.services.offline = true;
+    await page.click(versionsButton);
+    await page.waitForSelector('#versionList .note:has-text("No internet connection?")');
+    machine.services.offline = false;
+    await page.click('#versionDialog [data-close]');
+    await page.click(versionsButton);
     await launcher.expectTexts('#versionList button', ['Current', 'Install']);
     await launcher.expectTexts('#versionList .d', ['release · 2025-01-03', 'release · 2025-01-02']);
     await page.click('#versionList button:enabled');
