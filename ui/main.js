@@ -12,6 +12,8 @@ import { showError } from './core/status.js';
 import { showTab } from './core/tabs.js';
 import { loadThemes } from './core/themes.js';
 import * as accounts from './screens/accounts/index.js';
+import * as appearance from './screens/appearance/index.js';
+import * as backup from './screens/backup/index.js';
 import * as bedrock from './screens/bedrock/index.js';
 import * as classicInstance from './screens/classic-instance/index.js';
 import * as discover from './screens/discover/index.js';
@@ -21,12 +23,15 @@ import * as home from './screens/home/index.js';
 import * as instance from './screens/instance/index.js';
 import * as instanceExtras from './screens/instance-extras/index.js';
 import * as instanceImport from './screens/instance-import/index.js';
+import * as instanceSync from './screens/instance-sync/index.js';
 import * as library from './screens/library/index.js';
 import * as modpacks from './screens/modpacks/index.js';
 import * as newInstance from './screens/new-instance/index.js';
 import * as quickSearch from './screens/quick-search/index.js';
 import * as screenshots from './screens/screenshots/index.js';
+import * as selfUpdate from './screens/self-update/index.js';
 import * as servers from './screens/servers/index.js';
+import * as settings from './screens/settings/index.js';
 import * as sidebar from './screens/sidebar/index.js';
 import * as skins from './screens/skins/index.js';
 import * as stats from './screens/stats/index.js';
@@ -52,6 +57,11 @@ const SCREENS = [
   bedrock,
   stats,
   quickSearch,
+  settings,
+  appearance,
+  instanceSync,
+  backup,
+  selfUpdate,
 ];
 
 const START_TABS = ['home', 'instances', 'discover'];

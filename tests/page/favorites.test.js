@@ -126,12 +126,7 @@ test('the settings page adds and removes favourites, and the stars follow', asyn
   const LISTED = '#set-favorites .fav-lists :is(h4, .t)';
   await launcher.goTo('discover');
   await launcher.expectTexts('#dResults .fav-star', ['☆', '★']);
-  await launcher.goTo('settings');
-  await page.evaluate(async () => {
-    const { hooks } = await import('/core/hooks.js');
-    const box = Object.assign(document.querySelector('#set-favorites'), { hidden: false });
-    hooks.settingsPage('favorites').run(box);
-  });
+  await launcher.goToSettings('favorites');
   await launcher.expectTexts('.fav-results button', ['☆ Add', '★ Favorite']);
   await page.click('.fav-lists >> text=View');
   await eventually(() => machine.opened, ['https://modrinth.com/mod/maps']);

@@ -9,10 +9,7 @@ test('the General page stores memory, Java and a client ID that it never shows',
   const { page, machine } = launcher;
   await launcher.goTo('settings');
   await page.waitForSelector('#loginNote');
-  await page.$eval('#set-general', async (box) => {
-    box.hidden = false;
-    await (await import('/core/hooks.js')).hooks.settingsPage('general').run(box);
-  });
+  await launcher.goToSettings('general');
   await eventually(() => page.inputValue('#gMax'), '2048');
   await page.fill('#gMax', '4096');
   launcher.dialogAnswers.push('/usr/bin/java');

@@ -71,6 +71,12 @@ export class Launcher {
     return this.page.click(`#navItems [data-tab="${tab}"]`);
   }
 
+  /** Opens one page of the settings. */
+  async goToSettings(name) {
+    await this.goTo('settings');
+    await this.page.click(`#setTabs [data-set="${name}"]`);
+  }
+
   texts(selector) {
     return this.page.locator(selector).allTextContents();
   }

@@ -44,7 +44,8 @@ function fontStack({ fontFamily, customFont }) {
   return name ? `"${name}", ${FONT_STACKS.system}` : FONT_STACKS.system;
 }
 
-function applyMetrics(appearance) {
+/** Shows the corner radius, the density and the font of some appearance settings. */
+export function applyMetrics(appearance) {
   const radius = Number(appearance.radius);
   const fontSize = clamp(Number(appearance.fontSize) || 14, 11, 22);
   setVars({

@@ -60,6 +60,15 @@ export function flushSettings() {
   return lastSave;
 }
 
+/** Whether the document cannot be written, which the status line then says. */
+export function refuseReadOnly() {
+  if (S.readOnly) showError('The settings file is read-only (written by a newer Orvel).');
+  return S.readOnly;
+}
+
+/** Saves, for a step that relies on the stored document. If not, the status line says why. */
+export const ensureSaved = async () => !refuseReadOnly() && flushSettings();
+
 function storedMeta(id) {
   const { instances } = S.data;
   return isObject(instances) && Object.hasOwn(instances, id) && isObject(instances[id])

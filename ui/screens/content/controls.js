@@ -1,4 +1,5 @@
 // The controls that the lists of both instance pages have in common.
+import { switchEl } from '../../core/controls.js';
 import { el } from '../../core/dom.js';
 import { t } from '../../core/i18n.js';
 
@@ -12,7 +13,7 @@ export function enableSwitch(item, toggle) {
     await toggle(input.checked);
     Object.assign(input, { disabled: false, checked: item.enabled });
   };
-  return el('label', { className: 'switch', title }, input, el('span', { className: 'slider' }));
+  return switchEl(input, title);
 }
 
 export function updateButton(update, className, action) {

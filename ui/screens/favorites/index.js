@@ -5,8 +5,6 @@ import { buildFavorites } from './settings-page.js';
 
 export function init() {
   startup.settingsLoaded.add(sanitizeFavorites);
-  // An imported backup replaces the whole document.
-  hooks.rerender.add(sanitizeFavorites);
   hooks.settingsPage('favorites').add(buildFavorites);
   requests.offerFavorites.add(offerFavorites);
 }
