@@ -13,7 +13,7 @@ const checkAllUpdates = (launcher, options) =>
   launcher.call('screens/home/update-check.js', 'checkAllUpdates', options);
 
 /** One instance that is up to date, and one whose modpack, mod and shader are not. */
-async function openWithUpdates(t) {
+async function openWithUpdates(t, options) {
   const machine = await Machine.start(t);
   const modrinth = new Modrinth(machine.services);
   const { id: version_id } = modrinth.addPackVersion('sky', '1.0');
@@ -31,7 +31,7 @@ async function openWithUpdates(t) {
     old.game.write(file, `${project} 1`);
     fresh.game.write(file, `${project} 2`);
   }
-  return { launcher: await openLauncher(machine), machine, old };
+  return { launcher: await openLauncher(machine, options), machine, old };
 }
 
 test('the instances that were played last come first, as many as the settings say', async (t) => {
@@ -121,4 +121,29 @@ test('automatic updates replace content, but no modpack and nothing under a game
   assert.deepEqual(await apply(), { applied: 2, pending: [['2.0', 0]] });
   assert.deepEqual(old.game.files(), ['mods/caves-2.0.jar', 'shaderpacks/glow-2.0.zip']);
   await launcher.expectStatus('old closed');
+});
+
+test('a check that is due runs after the start, and then at every interval', async (t) => {
+  const HOUR_MS = 3_600_000;
+  const lastCheck = Math.floor((Date.now() - 7 * HOUR_MS) / 1000);
+  const { launcher } = await openWithUpdates(t, {
+    settings: { behavior: { updates: { intervalHours: 6, lastCheck } } },
+    beforeLoad: ({ page }) => page.clock.install(),
+  });
+  await launcher.page.clock.fastForward(6000);
+  await launcher.expectStatus('1 instance(s) have updates');
+
+  await launcher.call('core/settings.js', 'setCfg', 'behavior.updates.autoUpdateMods', true);
+  await launcher.setFocused(false);
+  await launcher.page.clock.fastForward(6 * HOUR_MS);
+  await launcher.expectTexts(UPDATES, ['old', 'Modpack 1.0 → 2.0']);
+  await launcher.settled();
+  const body = 'Updated 2 files automatically';
+  assert.deepEqual(launcher.notifications, [{ title: 'Orvel', body }]);
+
+  await launcher.call('core/settings.js', 'setCfg', 'behavior.updates.intervalHours', 0);
+  await launcher.call('screens/home/update-schedule.js', 'scheduleUpdateChecks');
+  const listings = launcher.callsTo('list_instances').length;
+  await launcher.page.clock.fastForward(7 * HOUR_MS);
+  assert.equal(launcher.callsTo('list_instances').length, listings);
 });

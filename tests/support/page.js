@@ -61,6 +61,11 @@ export class Launcher {
     return deliver(this.page, { event, payload });
   }
 
+  /** A browser without a desktop always has the focus, so the page is told otherwise. */
+  setFocused(focused) {
+    return this.page.evaluate((focused) => void (document.hasFocus = () => focused), focused);
+  }
+
   /** Waits until the page has had the answer to every call: then a late one has done its harm. */
   settled() {
     return waitFor(() => this.#unanswered.size === 0, 'every call to be answered');

@@ -35,8 +35,12 @@ function head({ instances, restorable, found }) {
     el('h3', {}, t('Bedrock Edition')),
     el('span', { className: 'count' }, `(${instances.length})`),
     el('span', { className: 'grow' }),
-    restorable && restore,
-    found && rowButton(t('+ New Bedrock instance'), () => openNew('bedrock')),
+    el(
+      'div',
+      { className: 'actions' },
+      restorable && restore,
+      found && rowButton(t('+ New Bedrock instance'), () => openNew('bedrock')),
+    ),
   );
 }
 
