@@ -3,8 +3,7 @@ import { t } from '../../core/i18n.js';
 
 const MAX_LINES = 2000;
 const FOLLOW_MARGIN_PX = 40;
-const DRAW_INTERVAL_MS = 25;
-const LINES_PER_DRAW = 200;
+const LINES_PER_FRAME = 100;
 
 function lineClass(line) {
   if (line.startsWith('[Orvel]')) return 'orvel';
@@ -63,11 +62,11 @@ export class LogView {
   #drawSoon() {
     if (!this.#loaded || this.#drawPending || this.#undrawn.length === 0) return;
     this.#drawPending = true;
-    setTimeout(() => {
+    requestAnimationFrame(() => {
       this.#drawPending = false;
-      this.#draw(LINES_PER_DRAW);
+      this.#draw(LINES_PER_FRAME);
       this.#drawSoon();
-    }, DRAW_INTERVAL_MS);
+    });
   }
 
   #draw(limit) {
