@@ -6,7 +6,7 @@ import { test } from 'node:test';
 
 import { javaScript } from '../support/fakes/adoptium.js';
 import { startHosting } from '../support/hosting.js';
-import { isRunning, needsSamples, samplesDir } from '../support/machine.js';
+import { isRunning } from '../support/machine.js';
 import { gate, waitFor } from '../support/wait.js';
 
 const ready = async (create, fields) => (await create(fields)).prepare();
@@ -71,14 +71,6 @@ test('output is cleaned and bounded, and only real joins count', async (t) => {
   const sent = server.events('log').map(({ line }) => line);
   assert.deepEqual(lines, sent.slice(-2000));
   assert.match(lines.at(-2), /^unfinished.*Stopping the server$/);
-});
-
-test("a real server's log is understood", needsSamples, async (t) => {
-  const server = await (await ready((await startHosting(t)).create)).run();
-  await server.print(fs.readFileSync(`${samplesDir}/server/vanilla-1.21.5.log`));
-  await server.logs(/All dimensions are saved/);
-  const seen = server.events('status').map(({ state, players }) => `${state} ${players}`);
-  assert.deepEqual(seen.slice(4), ['running ', 'running Extner', 'running ']);
 });
 
 test('a kill ends the whole group, and what a server leaves behind holds nothing up', async (t) => {

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import { dependsOn, Modrinth } from '../support/fakes/modrinth.js';
 import { PURPUR_API } from '../support/fakes/purpur.js';
 import { freePort, HostedServer, offerServers } from '../support/hosting.js';
-import { isRunning, Machine } from '../support/machine.js';
+import { isRunning, Machine, needsSamples, samplesDir } from '../support/machine.js';
 import { eventually, openLauncher } from '../support/page.js';
 import { reply } from '../support/services.js';
 import { gate, waitFor } from '../support/wait.js';
@@ -48,7 +48,7 @@ test('a server is created, run, changed, killed and deleted', async (t) => {
     // A trickle, since progress is reported only as bytes arrive.
     let sent = 0;
     response.writeHead(200, { 'content-length': jar.length });
-    const trickle = setInterval(() => response.write(jar.subarray(sent, ++sent)), 50);
+    const trickle = setInterval(() => response.write(jar.subarray(sent, ++sent)), 50).unref();
     rest.then(() => (clearInterval(trickle), response.end(jar.subarray(sent))));
   });
   await launcher.goTo('servers');
@@ -238,6 +238,17 @@ test('the console keeps the newest lines, and follows only a reader who is at it
     [2, 3, 4],
   );
   assert.deepEqual(joined, [1, 2, 3, 4]);
+});
+
+test("a real server's log shows its player coming and going", needsSamples, async (t) => {
+  const { launcher, manage } = await openServers(t);
+  const server = await (await manage()).run();
+  const log = fs.readFileSync(`${samplesDir}/server/vanilla-1.21.5.log`, 'utf8');
+  const [arrival, departure] = log.split(/(?<=joined the game\r?\n)/);
+  await server.print(arrival);
+  await launcher.expectTexts('.srv-players', ['1 players online: Extner']);
+  await server.print(departure);
+  await launcher.expectTexts('.srv-players', ['No players online']);
 });
 
 test('two servers run from the list, and closing the launcher stops both', async (t) => {
