@@ -23,6 +23,7 @@ sockaddr* generic(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&ad
 
 bool is_port_free(uint16_t port) {
   const Handle socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!socket) return false;
   // Without this, the connections of a server that has just stopped block its port for a minute.
   const int reuse = 1;
   ::setsockopt(socket.native(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
@@ -37,7 +38,7 @@ std::optional<std::string> local_address() {
   const Handle socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
   sockaddr_in address = endpoint(PUBLIC_RESOLVER, 80);
   socklen_t length = sizeof address;
-  if (::connect(socket.native(), generic(address), length) != 0 ||
+  if (!socket || ::connect(socket.native(), generic(address), length) != 0 ||
       ::getsockname(socket.native(), generic(address), &length) != 0) {
     return std::nullopt;
   }
