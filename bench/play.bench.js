@@ -12,6 +12,7 @@ import { medianMs, report, reportRatio, withMachine } from './support.js';
 
 const ASSETS = 4000;
 const ASSET_BYTES = 100_000;
+const ROUNDS = 5;
 const run = promisify(execFile);
 
 /** Publishes the version, and gives the hashes of its assets. */
@@ -44,6 +45,18 @@ const reaches = (backend, wanted) =>
     });
   });
 
+/** Times the two in turns, so that both meet the same load, and reports the median round. */
+async function compare(what, action, baseline, prepare) {
+  const rounds = [];
+  for (let round = 0; round < ROUNDS; round++) {
+    await prepare();
+    const baselineMs = await medianMs(baseline, { runs: 1 });
+    rounds.push([await medianMs(action, { runs: 1 }), baselineMs]);
+  }
+  rounds.sort((a, b) => a[0] / a[1] - b[0] / b[1]);
+  reportRatio(what, ...rounds[Math.floor(ROUNDS / 2)], 1.25);
+}
+
 async function measure(machine) {
   const { data, tmp, env } = machine;
   const hashes = publishVersion(machine.services);
@@ -68,26 +81,18 @@ async function measure(machine) {
   // Over HTTP/2 the server hangs up on curl after a thousand files or so.
   const curlOptions =
     '--parallel --parallel-max 16 --http1.1 --fail --no-progress-meter --create-dirs --config list';
-  const curl = await medianMs(() => run('curl', curlOptions.split(' '), { cwd: tmp.path(), env }), {
-    before: () => remove(tmp.path('files')),
+  const curl = () => run('curl', curlOptions.split(' '), { cwd: tmp.path(), env });
+  await compare('first start against curl', start, curl, async () => {
+    await stop();
+    remove(tmp.path('files'));
+    for (const name of ['assets', 'libraries', 'versions', 'instances/a/game'])
+      remove(data.path(name));
   });
-  const first = await medianMs(start, {
-    before: async () => {
-      await stop();
-      for (const name of ['assets', 'libraries', 'versions', 'instances/a/game'])
-        remove(data.path(name));
-    },
-  });
-  reportRatio('first start against curl', first, curl, 1.25);
 
-  await stop();
   const cores = os.cpus().length;
   const sumAll = `find . -type f | xargs -P ${cores} -n ${Math.ceil(ASSETS / cores)} sha1sum`;
-  const sha1sum = await medianMs(() =>
-    run('sh', ['-c', sumAll], { cwd: data.path('assets/objects') }),
-  );
-  const second = await medianMs(start, { before: stop });
-  reportRatio('second start against sha1sum', second, sha1sum, 1.25);
+  const sha1sum = () => run('sh', ['-c', sumAll], { cwd: data.path('assets/objects') });
+  await compare('second start against sha1sum', start, sha1sum, stop);
   await stop();
 
   const status = fs.readFileSync(`/proc/${backend.process.pid}/status`, 'utf8');

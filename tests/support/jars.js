@@ -27,16 +27,12 @@ function cached(key, make) {
   return fs.readFileSync(file);
 }
 
-/**
- * The bytes of a runnable jar of tests/support/java/<mainClass>.java, compiled by the real javac.
- * `files` maps further entry names to texts or JSON values.
- */
-export function standInJar(mainClass, files = {}) {
+/** The bytes of a runnable jar of tests/support/java/<mainClass>.java, compiled by the real javac. */
+export function standInJar(mainClass) {
   const source = path.join(projectDir, `tests/support/java/${mainClass}.java`);
-  return cached(fs.readFileSync(source, 'utf8') + JSON.stringify(files), (scratch) => {
+  return cached(fs.readFileSync(source, 'utf8'), (scratch) => {
     const content = scratch.folder('content');
     const jar = scratch.path('made.jar');
-    content.writeAll(files);
     run('javac', '-d', content.path(), source);
     run('jar', '--create', '--file', jar, '--main-class', mainClass, '-C', content.path(), '.');
     return jar;

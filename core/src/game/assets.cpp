@@ -14,6 +14,16 @@ namespace {
 
 constexpr size_t SHA1_DIGITS = 40;
 
+/// How an old index asks to be laid out by name. Any value but true is no mark.
+struct IndexMarks {
+  json::Value is_virtual;
+  json::Value map_to_resources;
+
+  static constexpr auto json_form =
+      json::record("IndexMarks", json::defaulted("virtual", &IndexMarks::is_virtual),
+                   json::defaulted("map_to_resources", &IndexMarks::map_to_resources));
+};
+
 /// Where an object lies, both on the vendor's host and in the objects folder.
 std::string object_name(const std::string& hash) {
   if (hash.size() != SHA1_DIGITS || !is_ascii_word(hash, "")) fail("invalid asset hash: {}", hash);
@@ -53,12 +63,9 @@ fs::path install_assets(const Installation& installation, const std::string& ind
   const auto index = json::parse_record_json<AssetIndex>(document);
   installation.download(object_downloads(data_dir, index));
 
-  const auto tree = json::parse_record_json<json::Value>(document);
-  const auto is_marked = [&](std::string_view mark) {
-    return json::as_bool(json::member(tree, mark)).value_or(false);
-  };
-  const bool in_game_dir = is_marked("map_to_resources");
-  if (!in_game_dir && !is_marked("virtual")) return assets_dir(data_dir);
+  const auto marks = json::parse_record_json<IndexMarks>(document);
+  const bool in_game_dir = json::as_bool(marks.map_to_resources).value_or(false);
+  if (!in_game_dir && !json::as_bool(marks.is_virtual).value_or(false)) return assets_dir(data_dir);
   fs::path folder =
       in_game_dir ? game_dir / "resources" : assets_dir(data_dir) / "virtual" / index_id;
   lay_out_by_name(data_dir, index, folder);

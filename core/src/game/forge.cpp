@@ -127,7 +127,7 @@ std::optional<Profile> installed_profile(const fs::path& data_dir, const fs::pat
 }  // namespace
 
 Profile install_forge(const Installation& installation, const LoaderBuild& build,
-                      const VersionJson& game, platform::Command java) {
+                      const VersionJson& game, const JavaFinder& find_java) {
   const fs::path& data_dir = installation.data_dir;
   // An installer writes the profile long before it has finished, so that alone proves nothing.
   const fs::path receipt = installers_file(data_dir, build, ".installed");
@@ -140,7 +140,7 @@ Profile install_forge(const Installation& installation, const LoaderBuild& build
   const json::Value plan = document_in(jar, "install_profile.json");
   const std::string id = json::member(plan, "versionInfo").is_object()
                              ? unpack_old_installer(data_dir, jar, plan)
-                             : run_installer(installation, build.loader, jar, std::move(java));
+                             : run_installer(installation, build.loader, jar, find_java());
   Profile profile = parse_profile(read_file(version_json_path(data_dir, id)));
   write_atomic(receipt, id);
   return profile;

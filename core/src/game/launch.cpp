@@ -1,5 +1,6 @@
 #include "game/launch.h"
 
+#include "base/parallel.h"
 #include "game/layout.h"
 #include "game/loader_versions.h"
 #include "game/loaders.h"
@@ -44,14 +45,14 @@ std::string ensure_loader_version(const Installation& installation, const Instan
 }
 
 Profile install_loader(const Installation& installation, const Instance& instance,
-                       const VersionJson& game, const platform::Command& java) {
+                       const VersionJson& game, const JavaFinder& find_java) {
   const LoaderBuild build{
       .loader = instance.loader,
       .mc_version = instance.mc_version,
       .version = checked_name("loader version", ensure_loader_version(installation, instance))};
   const bool is_fabric = build.loader == Loader::fabric || build.loader == Loader::quilt;
   return is_fabric ? install_fabric(installation, build)
-                   : install_forge(installation, build, game, java);
+                   : install_forge(installation, build, game, find_java);
 }
 
 }  // namespace
@@ -60,22 +61,35 @@ std::unique_ptr<platform::Process> prepare_and_launch(const Installation& instal
                                                       const LaunchRequest& request,
                                                       const platform::Environment& environment) {
   const Instance& instance = request.instance;
-  GameVersion version = load_game_version(installation, instance.mc_version);
-  platform::Command java{.program = game_java(installation, version.record),
-                         .environment = environment};
-  if (instance.loader != Loader::vanilla) {
-    const Profile profile = install_loader(installation, instance, version.record, java);
-    version = merge_loader_profile(std::move(version), profile);
-  }
-  const InstalledFiles files = install_libraries_and_assets(installation, version, instance.id);
+  const GameVersion game = load_game_version(installation, instance.mc_version);
+  const auto find_java = [&] {
+    return platform::Command{.program = game_java(installation, game.record),
+                             .environment = environment};
+  };
+  const GameVersion version =
+      instance.loader == Loader::vanilla
+          ? game
+          : merge_loader_profile(game,
+                                 install_loader(installation, instance, game.record, find_java));
+
+  // Side by side: asking a Java for its version takes about as long as checking all the files.
+  platform::Command java;
+  InstalledFiles files;
+  run_parallel(2, 2, [&](size_t step) {
+    if (step == 0) {
+      java = find_java();
+    } else {
+      files = install_libraries_and_assets(installation, version, instance.id);
+    }
+  });
 
   java.arguments = build_command_line(installation.data_dir, request, version, files);
   java.folder = instance_game_dir(installation.data_dir, instance.id);
   java.errors = platform::Stream::inherit;  // The game has its own log, but a failing JVM has none.
-  auto game = with_context("could not start Java",
-                           [&] { return std::make_unique<platform::Process>(java); });
-  game->detach();
-  return game;
+  auto process = with_context("could not start Java",
+                              [&] { return std::make_unique<platform::Process>(java); });
+  process->detach();
+  return process;
 }
 
 }  // namespace orvel

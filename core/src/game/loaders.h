@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/documents.h"
@@ -18,9 +19,11 @@ struct LoaderBuild {
 /// Fabric or Quilt.
 Profile install_fabric(const Installation& installation, const LoaderBuild& build);
 
-/// Forge or NeoForge, over the version `game`. `java` is the command, without arguments, that runs
-/// the installer.
+/// Gives the command, without arguments, that starts Java.
+using JavaFinder = std::function<platform::Command()>;
+
+/// Forge or NeoForge, over the version `game`. Java is asked for only if the installer has to run.
 Profile install_forge(const Installation& installation, const LoaderBuild& build,
-                      const VersionJson& game, platform::Command java);
+                      const VersionJson& game, const JavaFinder& find_java);
 
 }  // namespace orvel
