@@ -6,8 +6,8 @@
 #include "base/text.h"
 #include "bedrock/switching.h"
 #include "instances/counted_copy.h"
-#include "io/file_types.h"
 #include "io/files.h"
+#include "io/path_names.h"
 #include "platform/system.h"
 
 namespace orvel {

@@ -1,7 +1,5 @@
 #include "headless/driver.h"
 
-#include <cstdio>
-
 #include "backend/backend.h"
 #include "base/stop.h"
 #include "platform/program.h"
@@ -52,7 +50,7 @@ int run_headless(CommandTable commands) try {
   backend.shut_down();
   return 0;
 } catch (const std::exception& error) {
-  std::fputs((error_text(error) + '\n').c_str(), stderr);
+  log_failure("orvel", error);
   return 1;
 }
 

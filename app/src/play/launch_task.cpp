@@ -1,7 +1,5 @@
 #include "play/launch_task.h"
 
-#include <cstdio>
-
 #include "base/scope_exit.h"
 #include "game/launch.h"
 #include "instances/store.h"
@@ -21,7 +19,7 @@ void optional_step(std::string_view name, const std::function<void()>& step) {
   try {
     step();
   } catch (const std::exception& error) {
-    std::fputs(fmt::format("{}: {}\n", name, error_text(error)).c_str(), stderr);
+    log_failure(name, error);
   }
 }
 

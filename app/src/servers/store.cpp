@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "io/files.h"
+#include "io/lenient.h"
 #include "json/json.h"
 
 namespace orvel::servers {
@@ -51,10 +52,9 @@ Meta load_server_meta(const fs::path& root, const std::string& id) {
 }
 
 std::vector<Meta> load_all_server_metas(const fs::path& root) {
-  std::vector<std::string> ids;
-  attempt([&] { ids = list_folder(root / "servers"); });
   std::vector<Meta> metas;
-  for (const std::string& id : ids) attempt([&] { metas.push_back(load_server_meta(root, id)); });
+  for (const std::string& id : try_list_folder(root / "servers"))
+    attempt([&] { metas.push_back(load_server_meta(root, id)); });
   std::ranges::stable_sort(metas, {}, &Meta::created);
   return metas;
 }

@@ -1,7 +1,5 @@
 #include "shell/application.h"
 
-#include <cstdio>
-
 #include "backend/backend.h"
 #include "commands/commands.h"
 #include "config.h"
@@ -55,7 +53,7 @@ int run_app(const UpdateSource& updates) try {
   updater.start_installed_program();
   return 0;
 } catch (const std::exception& error) {
-  std::fputs((error_text(error) + '\n').c_str(), stderr);
+  log_failure("orvel", error);
   return 1;
 }
 

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "config.h"
-#include "io/file_types.h"
+#include "io/path_names.h"
 #include "platform/system.h"
 #include "shell/embedded_files.h"
 #include "shell/gobject.h"
@@ -24,7 +24,7 @@ std::string content_type(const std::string& extension) {
   if (extension == "js") return "text/javascript";
   if (extension == "json") return "application/json";
   if (extension == "svg") return "image/svg+xml";
-  return std::string(image_mime_type(extension).value_or("application/octet-stream"));
+  return extension == "png" ? "image/png" : "application/octet-stream";
 }
 
 void serve_page_file(WebKitURISchemeRequest* request, gpointer /*unused*/) noexcept {

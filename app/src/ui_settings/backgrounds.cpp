@@ -2,8 +2,9 @@
 
 #include "base/encoding.h"
 #include "base/text.h"
-#include "io/file_types.h"
 #include "io/files.h"
+#include "io/image_types.h"
+#include "io/path_names.h"
 #include "ui_settings/json_file.h"
 
 namespace orvel {
@@ -21,7 +22,7 @@ bool is_valid_file_name(std::string_view name) {
 
 std::string import_background_file(const UiState& ui, const fs::path& path) {
   const std::string extension = lower_extension(path);
-  if (!image_mime_type(extension)) fail("Choose a PNG, JPG, WebP or GIF image");
+  if (!image_type_of("." + extension)) fail("Choose a PNG, JPG, WebP or GIF image");
   const std::string bytes = read_json_file(path, MAX_IMAGE_BYTES);
   std::string name = fmt::format("bg-{}.{}", fnv64_hex(bytes), extension);
   write_background(ui, name, bytes);
@@ -30,9 +31,9 @@ std::string import_background_file(const UiState& ui, const fs::path& path) {
 
 std::string get_background(const UiState& ui, const std::string& name) {
   if (!is_valid_file_name(name)) fail("Invalid file name");
-  const auto type = image_mime_type(lower_extension(name));
+  const auto type = image_type_of(name);
   if (!type) fail("Unknown image type");
-  return to_data_url(*type, read_json_file(backgrounds_dir(ui) / name, MAX_IMAGE_BYTES));
+  return to_data_url(type->mime, read_json_file(backgrounds_dir(ui) / name, MAX_IMAGE_BYTES));
 }
 
 void prune_background_files(const UiState& ui, const std::string& keep) {
@@ -45,8 +46,7 @@ void prune_background_files(const UiState& ui, const std::string& keep) {
 }
 
 bool is_valid_background(const std::string& name, std::string_view bytes) {
-  return is_valid_file_name(name) && bytes.size() <= MAX_IMAGE_BYTES &&
-         image_mime_type(lower_extension(name));
+  return is_valid_file_name(name) && bytes.size() <= MAX_IMAGE_BYTES && image_type_of(name);
 }
 
 void write_background(const UiState& ui, const std::string& name, std::string_view bytes) {

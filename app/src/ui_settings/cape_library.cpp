@@ -1,8 +1,8 @@
 #include "ui_settings/cape_library.h"
 
 #include "accounts/texture_image.h"
-#include "io/file_types.h"
 #include "io/files.h"
+#include "io/path_names.h"
 
 namespace orvel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "base/encoding.h"
 #include "base/text.h"
-#include "io/file_types.h"
 #include "io/files.h"
+#include "io/path_names.h"
 
 namespace orvel {
 namespace {

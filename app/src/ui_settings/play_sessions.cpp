@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "io/files.h"
+#include "io/lenient.h"
 #include "json/value.h"
 
 namespace orvel {
@@ -41,8 +42,7 @@ void record_play_session(const UiState& ui, const std::string& id, uint64_t star
 }
 
 json::Value get_sessions(UiState& ui) {
-  json::Value stats;
-  attempt([&] { stats = json::parse_record_json<json::Value>(read_file(stats_file(ui))); });
+  const json::Value stats = try_read_json(stats_file(ui));
   return json::elements(json::member(stats, "sessions"));
 }
 

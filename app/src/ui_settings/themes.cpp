@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "io/file_types.h"
 #include "io/files.h"
+#include "io/lenient.h"
+#include "io/path_names.h"
 #include "json/value.h"
 #include "ui_settings/color.h"
 #include "ui_settings/json_file.h"
@@ -79,10 +80,8 @@ json::Value write_theme(const UiState& ui, const json::Value& theme) {
 }
 
 std::vector<json::Value> list_themes(const UiState& ui) {
-  std::vector<std::string> names;
-  attempt([&] { names = list_folder(themes_dir(ui)); });
   std::vector<json::Value> themes;
-  for (const auto& name : names) {
+  for (const auto& name : try_list_folder(themes_dir(ui))) {
     const fs::path path = themes_dir(ui) / name;
     if (path.extension() != ".json") continue;
     attempt([&] { themes.push_back(validate_theme(import_json_file(path, MAX_THEME_BYTES))); });

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "json/value.h"
 #include "net/addresses.h"
+#include "net/url.h"
 
 namespace orvel {
 namespace {
@@ -16,8 +17,8 @@ using json::member;
 using json::Value;
 
 /// The services still name their textures with "http://".
-std::string secure_texture_url(std::string url) {
-  if (url.starts_with("http://")) url.insert(4, "s");
+std::string secure_texture_url(const std::string& named) {
+  std::string url = with_tls(named);
   const std::string root = address::TEXTURES + "/";
   if (!url.starts_with(root)) fail("The skin is not on Mojang's texture server");
   if (url == root || url.find_first_of(" #?") != std::string::npos)

@@ -1,5 +1,6 @@
 #include "base/error.h"
 
+#include <cstdio>
 #include <system_error>
 
 #include "base/text.h"
@@ -28,6 +29,10 @@ std::string format_command_error(const std::exception& error) {
     text += "\nNo internet connection?";
   }
   return text;
+}
+
+void log_failure(std::string_view what, const std::exception& error) {
+  std::fputs(fmt::format("{}: {}\n", what, error_text(error)).c_str(), stderr);
 }
 
 bool is_not_found(const std::exception& error) {

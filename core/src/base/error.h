@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace orvel {
@@ -40,6 +41,9 @@ std::string error_text(const std::exception& error);
 
 /// `error_text`, followed by a hint when the failure looks like a missing network.
 std::string format_command_error(const std::exception& error);
+
+/// Writes "<what>: <error_text>" to standard error, for a failure that nobody waits for.
+void log_failure(std::string_view what, const std::exception& error);
 
 /// Whether the failure is the system's "no such file or directory".
 bool is_not_found(const std::exception& error);

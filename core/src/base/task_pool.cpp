@@ -1,7 +1,5 @@
 #include "base/task_pool.h"
 
-#include <cstdio>
-
 #include "base/stop.h"
 
 namespace orvel {
@@ -28,7 +26,7 @@ void TaskPool::work() {
       task();
     } catch (const Stopped&) {  // NOLINT(bugprone-empty-catch): how a task ends at shutdown
     } catch (const std::exception& error) {
-      std::fputs(fmt::format("background task: {}\n", error_text(error)).c_str(), stderr);
+      log_failure("background task", error);
     }
     task = nullptr;  // What the task owns is released outside the lock.
     lock.lock();

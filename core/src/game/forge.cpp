@@ -7,6 +7,7 @@
 #include "game/loaders.h"
 #include "game/noted_digest.h"
 #include "io/files.h"
+#include "io/lenient.h"
 #include "io/zip.h"
 #include "json/value.h"
 #include "net/addresses.h"
@@ -80,9 +81,7 @@ std::string unpack_old_installer(const fs::path& data_dir, const fs::path& jar,
 /// The installers refuse a folder that lacks the vendor launcher's list of profiles.
 void ensure_launcher_profiles(const fs::path& data_dir) {
   const fs::path file = data_dir / "launcher_profiles.json";
-  json::Value stored;
-  attempt([&] { stored = json::parse_record_json<json::Value>(read_file(file)); });
-  if (!stored.is_object()) write_atomic(file, R"({"profiles":{}})");
+  if (!try_read_json(file).is_object()) write_atomic(file, R"({"profiles":{}})");
 }
 
 std::string last_lines(const std::string& output) {

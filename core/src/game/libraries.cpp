@@ -41,7 +41,7 @@ std::string maven_path(const std::string& name, const std::optional<std::string>
 
 std::string maven_url(std::string repository, const std::string& path) {
   // Old Forge profiles name their repository by plain http, and give no digests.
-  if (repository.starts_with("http://")) repository.insert(4, "s");
+  repository = with_tls(std::move(repository));
   while (repository.ends_with('/')) repository.pop_back();
   for (const std::string& name : split(path, "/")) repository += "/" + percent_encode(name);
   return repository;

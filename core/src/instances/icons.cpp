@@ -4,9 +4,9 @@
 
 #include "base/encoding.h"
 #include "base/error.h"
-#include "instances/image_types.h"
 #include "instances/store.h"
 #include "io/files.h"
+#include "io/image_types.h"
 
 namespace orvel {
 namespace {

@@ -20,9 +20,14 @@ json::Value try_read_json(const fs::path& file) {
   return document;
 }
 
-std::vector<fs::path> list_dir_sorted(const fs::path& folder) {
+std::vector<std::string> try_list_folder(const fs::path& folder) {
   std::vector<std::string> names;
   attempt([&] { names = list_folder(folder); });
+  return names;
+}
+
+std::vector<fs::path> list_dir_sorted(const fs::path& folder) {
+  std::vector<std::string> names = try_list_folder(folder);
   std::ranges::sort(names);
   std::vector<fs::path> folders;
   for (const std::string& name : names) {

@@ -17,4 +17,9 @@ std::string file_name_lossy(const fs::path& path) {
   return name == ".." ? "" : lossy_utf8(name);
 }
 
+std::string lower_extension(const fs::path& path) {
+  const std::string extension = path.extension();
+  return extension.empty() ? "" : to_lower(extension.substr(1));
+}
+
 }  // namespace orvel

@@ -2,27 +2,14 @@
 
 #include <algorithm>
 
-#include "base/error.h"
 #include "base/text.h"
-#include "io/files.h"
+#include "io/lenient.h"
 #include "platform/system.h"
 
 namespace orvel {
 namespace {
 
 const fs::path JAVA_PROGRAM = "bin/java";
-
-/// The folders inside a folder, sorted; none when it cannot be listed.
-std::vector<fs::path> sub_folders(const fs::path& folder) {
-  std::vector<fs::path> found;
-  attempt([&] {
-    for (const std::string& name : list_folder(folder)) {
-      if (platform::is_folder(folder / name)) found.push_back(folder / name);
-    }
-  });
-  std::ranges::sort(found);
-  return found;
-}
 
 }  // namespace
 
@@ -49,7 +36,7 @@ bool is_acceptable_java(uint32_t major, uint32_t required) {
 std::optional<fs::path> find_java_exe(const fs::path& folder, unsigned depth) {
   if (platform::is_file(folder / JAVA_PROGRAM)) return folder / JAVA_PROGRAM;
   if (depth == 0) return std::nullopt;
-  for (const fs::path& inner : sub_folders(folder)) {
+  for (const fs::path& inner : list_dir_sorted(folder)) {
     if (auto program = find_java_exe(inner, depth - 1)) return program;
   }
   return std::nullopt;
@@ -60,7 +47,7 @@ std::vector<std::string> find_java_candidates() {
   if (const auto home = platform::environment_variable("JAVA_HOME"))
     candidates.push_back(*home / JAVA_PROGRAM);
   candidates.push_back(JAVA_PROGRAM.filename());
-  for (const fs::path& installation : sub_folders(platform::system_java_dir())) {
+  for (const fs::path& installation : list_dir_sorted(platform::system_java_dir())) {
     const auto program = find_java_exe(installation, 2);
     if (program && std::ranges::count(candidates, program->string()) == 0)
       candidates.push_back(*program);

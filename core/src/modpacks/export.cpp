@@ -9,6 +9,7 @@
 #include "game/loader_versions.h"
 #include "instances/store.h"
 #include "io/files.h"
+#include "io/lenient.h"
 #include "io/tree.h"
 #include "json/value.h"
 #include "modpacks/archive.h"
@@ -50,9 +51,7 @@ std::vector<ExportFile> list_export_content(const fs::path& game_dir) {
   std::vector<OverrideEntry> entries;
   for (const Kind kind : {Kind::mod, Kind::resourcepack, Kind::shader}) {
     const fs::path folder = traits_of(kind).folder;
-    std::vector<std::string> names;
-    attempt([&] { names = list_folder(game_dir / folder); });
-    for (const std::string& name : names) {
+    for (const std::string& name : try_list_folder(game_dir / folder)) {
       if (name.ends_with(traits_of(kind).ending) && platform::is_file(game_dir / folder / name))
         add_entry(game_dir, folder / name, entries);
     }

@@ -39,4 +39,9 @@ std::string with_query(const std::string& url, const TextPairs& pairs) {
   return pairs.empty() ? url : url + '?' + form_encode(pairs);
 }
 
+std::string with_tls(std::string url) {
+  if (url.starts_with("http://")) url.insert(4, "s");
+  return url;
+}
+
 }  // namespace orvel

@@ -18,4 +18,7 @@ std::string form_encode(const TextPairs& pairs);
 /// The address with the pairs as its query; without pairs, the address as it is.
 std::string with_query(const std::string& url, const TextPairs& pairs);
 
+/// An "http://" address as "https://"; any other as it is.
+std::string with_tls(std::string url);
+
 }  // namespace orvel

@@ -1,4 +1,4 @@
-#include "instances/image_types.h"
+#include "io/image_types.h"
 
 #include "base/text.h"
 
