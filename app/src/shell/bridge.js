@@ -10,11 +10,15 @@
   // A reply meant for the page before a reload must match no call of this one.
   let nextId = Date.now() * 1000;
 
+  /** Half a surrogate pair is no text to the backend: it would refuse, say, every later save. */
+  const wellFormed = (_, value) =>
+    typeof value === 'string' ? value.replace(/\p{Surrogate}/gu, '\uFFFD') : value;
+
   /** Resolves with the command's result, or rejects with its error text. */
   function invoke(cmd, args = {}) {
     return new Promise((resolve, reject) => {
       const id = nextId++;
-      window.webkit.messageHandlers.orvel.postMessage(JSON.stringify({ id, cmd, args }));
+      window.webkit.messageHandlers.orvel.postMessage(JSON.stringify({ id, cmd, args }, wellFormed));
       pending.set(id, { resolve, reject });
     });
   }
