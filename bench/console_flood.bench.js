@@ -42,8 +42,11 @@ await withMachine(async (machine) => {
   await backend.close();
 
   const launcher = await openWindow(machine);
-  for (const selector of ['[data-tab="servers"]', '.srv-actions .primary', '.running', '.srv-log'])
-    await launcher.click(selector);
+  await launcher.call('core/bridge.js', 'invoke', 'server_start', { id: server.id });
+  await launcher.call('core/tabs.js', 'showTab', 'servers');
+  await launcher.locate('.srv-badge.running');
+  await launcher.call('screens/servers/navigation.js', 'openServer', server.id);
+  await launcher.locate('.srv-log > div');
 
   const rounds = [];
   for (let round = 0; round < 8; round++) {

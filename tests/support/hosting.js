@@ -1,3 +1,4 @@
+import { randomInt } from 'node:crypto';
 import { once } from 'node:events';
 import net from 'node:net';
 
@@ -35,11 +36,14 @@ export function offerServers(machine) {
   };
 }
 
-/** A port that nothing uses. Tests run side by side, so none may rely on the usual one. */
+/**
+ * A port that nothing uses. Tests run side by side, so none may rely on the usual one, nor on the
+ * range from which the system gives ports to every new connection.
+ */
 export async function freePort() {
-  const listener = net.createServer().listen(0);
-  await once(listener, 'listening');
-  const { port } = listener.address();
+  const port = randomInt(10_000, 25_000);
+  const listener = net.createServer().listen(port);
+  if (!(await once(listener, 'listening').catch(() => false))) return freePort();
   await once(listener.close(), 'close');
   return port;
 }
