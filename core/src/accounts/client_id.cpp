@@ -1,11 +1,10 @@
 #include "accounts/client_id.h"
 
-#include <cstdlib>
-
 #include "base/error.h"
 #include "base/text.h"
 #include "config.h"
 #include "instances/settings.h"
+#include "platform/system.h"
 
 namespace orvel {
 namespace {
@@ -26,8 +25,8 @@ std::optional<std::string> find_client_id(const std::filesystem::path& data_dir)
   if (auto id = custom_client_id(data_dir)) return id;
   if (auto id = builtin_client_id()) return id;
   // Unlike other variables, this one counts even when it is empty.
-  const char* id = std::getenv("ORVEL_CLIENT_ID");
-  return id != nullptr && is_utf8(id) ? std::optional<std::string>(id) : std::nullopt;
+  const auto id = platform::raw_environment_variable("ORVEL_CLIENT_ID");
+  return id && is_utf8(*id) ? id : std::nullopt;
 }
 
 std::string resolve_client_id(const std::filesystem::path& data_dir) {

@@ -9,6 +9,9 @@
 
 namespace orvel::platform {
 
+/// An environment variable that is set, be it to the empty text.
+std::optional<std::string> raw_environment_variable(const char* name);
+
 /// An environment variable that is set and not empty.
 std::optional<std::string> environment_variable(const char* name);
 

@@ -21,10 +21,15 @@ fs::path xdg_dir(const char* variable, const char* below_home) {
 
 }  // namespace
 
-std::optional<std::string> environment_variable(const char* name) {
+std::optional<std::string> raw_environment_variable(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
+  if (value == nullptr) return std::nullopt;
   return value;
+}
+
+std::optional<std::string> environment_variable(const char* name) {
+  const auto value = raw_environment_variable(name);
+  return value && !value->empty() ? value : std::nullopt;
 }
 
 fs::path home_dir() {
