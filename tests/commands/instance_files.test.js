@@ -19,6 +19,16 @@ async function startWithInstance(t) {
 const setTime = (file, seconds) => execFileSync('touch', ['-h', '-d', `@${seconds}`, file]);
 const notUtf8 = (folder) => Buffer.concat([Buffer.from(`${folder}/`), Buffer.from([0xff])]);
 
+test('a name that would be taken for the path of another file is not listed', async (t) => {
+  const { game, call } = await startWithInstance(t);
+  for (const name of ['saves/level.dat', 'saves\\', 'saves\\level.dat']) game.write(name);
+  const listed = await call('list_files', { rel: '' });
+  assert.deepEqual(
+    listed.map(({ name }) => name),
+    ['saves'],
+  );
+});
+
 test('no command leaves the game folder or touches an instance that is not there', async (t) => {
   const { machine, folder, error } = await startWithInstance(t);
   for (const command of ['list_files', 'delete_file', 'open_path', 'add_files']) {

@@ -24,7 +24,7 @@ std::vector<FileEntry> list_file_entries(const fs::path& folder) {
   std::vector<FileEntry> entries;
   for (const std::string& name : list_folder_if_exists(folder)) {
     const auto status = platform::try_file_status(folder / name, platform::Follow::nothing);
-    if (!status || !is_utf8(name)) continue;
+    if (!status || !is_utf8(name) || contains(name, "\\")) continue;
     const bool is_dir = status->kind == FileKind::folder;
     entries.push_back({name, is_dir, is_dir ? 0 : status->size, status->modified});
   }

@@ -10,7 +10,8 @@
 namespace orvel {
 
 /// Folders first, then by name without regard to case. A link is listed as itself, never as a
-/// folder. A missing folder is empty; names that are not UTF-8 are left out.
+/// folder. A missing folder is empty; names that are not UTF-8 are left out, and so are those with
+/// a backslash, which would come back from the page as the path of another file.
 std::vector<FileEntry> list_file_entries(const fs::path& folder);
 
 /// Copies files into `folder`, which is created, replacing those of the same name. Gives how many
