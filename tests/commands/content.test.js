@@ -209,6 +209,20 @@ test('installations take turns, and the list answers while they wait', async (t)
   assert.deepEqual(column(await call('list_mods'), 'project_id'), ids.sort());
 });
 
+test('an installation does not bring a deleted instance back', async (t) => {
+  const { machine, modrinth, services, call } = await startWithInstance(t);
+  modrinth.addVersion('mod');
+  const held = gate();
+  services.get(`${MODRINTH_API}/project/mod`, () => held.then(() => ({ id: 'mod', title: 'Mod' })));
+  const install = call('install_mod', { projectId: 'mod' });
+  await waitFor(() => services.requestsTo('/project/mod').length > 0);
+  const deletion = call('delete_instance');
+  await call('delete_instance', { id: writeInstance(machine, 'other').id });
+  held.open();
+  await Promise.all([install, deletion]);
+  assert.deepEqual(machine.data.list('instances'), []);
+});
+
 test('searches ask for what suits the instance or the filters', async (t) => {
   const { machine, modrinth, services, call, error } = await startWithInstance(t, 'quilt');
   const version = ['versions:1.21.1'];

@@ -57,6 +57,7 @@ std::vector<modrinth::VersionSummary> list_versions(AppState& state, const std::
 std::vector<InstalledMod> install_mod(AppState& state, const std::string& id, Kind kind,
                                       const OptionalText& world, const std::string& project_id) {
   const auto lock = state.content_lock.lock();
+  const auto kept = keep_instance_dir(id);
   return install_content(state.http_client, load_scope(state, id, kind, world), project_id);
 }
 
@@ -76,6 +77,7 @@ InstalledMod set_version(AppState& state, const std::string& id, Kind kind,
                          const OptionalText& world, const std::string& filename,
                          const std::string& version_id) {
   const auto lock = state.content_lock.lock();
+  const auto kept = keep_instance_dir(id);
   return set_content_version(state.http_client, load_scope(state, id, kind, world), filename,
                              version_id);
 }

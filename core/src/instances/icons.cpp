@@ -20,8 +20,6 @@ fs::path icon_path(const fs::path& data_dir, const std::string& id, const ImageT
   return instance_dir(data_dir, id) / fmt::format("icon.{}", type.extension);
 }
 
-}  // namespace
-
 std::optional<fs::path> find_instance_icon(const fs::path& data_dir, const std::string& id) {
   for (const ImageType& type : IMAGE_TYPES) {
     fs::path icon = icon_path(data_dir, id, type);
@@ -29,6 +27,8 @@ std::optional<fs::path> find_instance_icon(const fs::path& data_dir, const std::
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 std::map<std::string, std::string> load_all_icons(const fs::path& data_dir) {
   std::map<std::string, std::string> icons;

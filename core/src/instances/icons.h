@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "platform/file.h"
@@ -9,10 +8,8 @@
 // An instance's own picture: `icon.<extension>` beside its record.
 namespace orvel {
 
-/// Of several icons, the first in the order of `IMAGE_TYPES`.
-std::optional<fs::path> find_instance_icon(const fs::path& data_dir, const std::string& id);
-
-/// Instance id to data URL, for every icon that reads.
+/// Instance id to data URL, for every icon that reads. Of several icons of one instance, the first
+/// in the order of `IMAGE_TYPES` counts.
 std::map<std::string, std::string> load_all_icons(const fs::path& data_dir);
 
 /// Makes a copy of a picture the icon and gives its data URL. The old icon goes only once the new

@@ -13,9 +13,11 @@
 namespace orvel {
 namespace {
 
+constexpr std::string_view INSTANCE_FILE = "instance.json";
 /// Leaves room for a counter within the 255 bytes that a folder's name can have.
 constexpr size_t MAX_ID_LENGTH = 240;
 
+NamedLocks folder_locks;
 NamedLocks record_locks;
 
 /// False when anything has that name already.
@@ -24,6 +26,45 @@ bool create_folder_exclusively(const fs::path& folder) {
   const bool created = fs::create_directory(folder, error);
   if (error && error != std::errc::file_exists) throw std::system_error(error);
   return created;
+}
+
+/// A folder name for a display name: lower-case ASCII letters and digits, with "-" between runs.
+std::string slugify(std::string_view name) {
+  std::string slug;
+  for (const char c : ascii_lower(name)) {
+    if (is_ascii_alnum(c)) {
+      slug += c;
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug += '-';
+    }
+  }
+  if (slug.ends_with('-')) slug.pop_back();
+  return slug.empty() ? "instance" : slug;
+}
+
+/// Takes a free id for `name` by creating its folder.
+std::string claim_instance_id(const fs::path& data_dir, const std::string& name) {
+  fs::create_directories(instances_dir(data_dir));
+  const std::string slug = slugify(name).substr(0, MAX_ID_LENGTH);
+  std::string id = slug;
+  for (int counter = 2; !create_folder_exclusively(instance_dir(data_dir, id)); ++counter) {
+    id = fmt::format("{}-{}", slug, counter);
+  }
+  return id;
+}
+
+void save_instance(const fs::path& data_dir, const Instance& instance) {
+  fs::create_directories(instance_game_dir(data_dir, instance.id));
+  write_atomic(instance_dir(data_dir, instance.id) / INSTANCE_FILE, json::to_pretty(instance));
+}
+
+Instance make_instance(const fs::path& data_dir, Instance instance, const InstanceFiller& fill) {
+  instance.id = claim_instance_id(data_dir, instance.name);
+  ScopeExit undo([&] { remove_instance_dir(data_dir, instance.id); });
+  if (fill) fill(instance);
+  save_instance(data_dir, instance);
+  undo.dismiss();
+  return instance;
 }
 
 }  // namespace
@@ -57,18 +98,15 @@ Instance update_instance(const fs::path& data_dir, const std::string& id,
 }
 
 Instance add_instance(const fs::path& data_dir, const std::string& name,
-                      const std::string& mc_version, Loader loader) {
+                      const std::string& mc_version, Loader loader, const InstanceFiller& fill) {
   const Settings settings = load_settings(data_dir);
-  Instance instance{.id = claim_instance_id(data_dir, name),
-                    .name = name,
-                    .mc_version = mc_version,
-                    .loader = loader,
-                    .min_mem_mb = settings.default_min_mem_mb,
-                    .max_mem_mb = settings.default_max_mem_mb};
-  ScopeExit undo([&] { remove_instance_dir(data_dir, instance.id); });
-  save_instance(data_dir, instance);
-  undo.dismiss();
-  return instance;
+  return make_instance(data_dir,
+                       {.name = name,
+                        .mc_version = mc_version,
+                        .loader = loader,
+                        .min_mem_mb = settings.default_min_mem_mb,
+                        .max_mem_mb = settings.default_max_mem_mb},
+                       fill);
 }
 
 Instance copy_instance(const fs::path& data_dir, const std::string& id) {
@@ -76,49 +114,20 @@ Instance copy_instance(const fs::path& data_dir, const std::string& id) {
   copy.name = first_chars(copy.name + " (copy)", MAX_INSTANCE_NAME_LENGTH);
   copy.played_secs = 0;
   copy.last_played.reset();
-  copy.id = claim_instance_id(data_dir, copy.name);
-  ScopeExit undo([&] { remove_instance_dir(data_dir, copy.id); });
-  // The record comes last, so that half a copy is never an instance.
-  copy_tree(instance_dir(data_dir, id), instance_dir(data_dir, copy.id), Links::follow,
-            [](const TreeEntry& entry) { return entry.relative != INSTANCE_FILE; });
-  save_instance(data_dir, copy);
-  undo.dismiss();
-  return copy;
+  return make_instance(data_dir, std::move(copy), [&](const Instance& made) {
+    copy_tree(instance_dir(data_dir, id), instance_dir(data_dir, made.id), Links::follow,
+              [](const TreeEntry& entry) { return entry.relative != INSTANCE_FILE; });
+  });
 }
 
-std::string claim_instance_id(const fs::path& data_dir, const std::string& name) {
-  fs::create_directories(instances_dir(data_dir));
-  const std::string slug = slugify(name).substr(0, MAX_ID_LENGTH);
-  std::string id = slug;
-  for (int counter = 2; !create_folder_exclusively(instance_dir(data_dir, id)); ++counter) {
-    id = fmt::format("{}-{}", slug, counter);
-  }
-  return id;
-}
-
-void save_instance(const fs::path& data_dir, const Instance& instance) {
-  fs::create_directories(instance_game_dir(data_dir, instance.id));
-  write_atomic(instance_dir(data_dir, instance.id) / INSTANCE_FILE, json::to_pretty(instance));
-}
+NamedLocks::Guard keep_instance_dir(const std::string& id) { return folder_locks.lock(id); }
 
 void remove_instance_dir(const fs::path& data_dir, const std::string& id) {
   const fs::path folder = instance_dir(data_dir, id);
   const StopScope shielded;
+  const auto writers_done = folder_locks.lock(id);
   const auto lock = record_locks.lock(id);
   remove_tree(folder);
-}
-
-std::string slugify(std::string_view name) {
-  std::string slug;
-  for (const char c : ascii_lower(name)) {
-    if (is_ascii_alnum(c)) {
-      slug += c;
-    } else if (!slug.empty() && slug.back() != '-') {
-      slug += '-';
-    }
-  }
-  if (slug.ends_with('-')) slug.pop_back();
-  return slug.empty() ? "instance" : slug;
 }
 
 }  // namespace orvel

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "base/scope_exit.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "instances/store.h"
 #include "io/tree.h"
@@ -51,14 +51,10 @@ Instance import_external_instance(const fs::path& data_dir, const ExternalInstan
     fail("the mod loader version of this instance is unknown");
 
   const std::string name(first_chars(source.name, MAX_INSTANCE_NAME_LENGTH));
-  const std::string id = add_instance(data_dir, name, source.mc_version, source.loader).id;
-  ScopeExit undo([&] { remove_instance_dir(data_dir, id); });
-  Instance instance = update_instance(data_dir, id, [&](Instance& created) {
-    if (is_modded) created.loader_version = source.loader_version;
+  return add_instance(data_dir, name, source.mc_version, source.loader, [&](Instance& made) {
+    if (is_modded) made.loader_version = source.loader_version;
+    copy_external_game_folder(source.game_dir, data_dir, made.id);
   });
-  copy_external_game_folder(source.game_dir, data_dir, id);
-  undo.dismiss();
-  return instance;
 }
 
 }  // namespace orvel

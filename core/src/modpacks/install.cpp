@@ -1,6 +1,6 @@
 #include "modpacks/install.h"
 
-#include "base/scope_exit.h"
+#include "base/error.h"
 #include "base/text.h"
 #include "content/catalogue.h"
 #include "instances/store.h"
@@ -8,11 +8,6 @@
 #include "modpacks/catalogue.h"
 
 namespace orvel::modpacks {
-namespace {
-
-constexpr size_t MAX_NAME_LENGTH = 40;
-
-}  // namespace
 
 Instance import_mrpack(const fs::path& data_dir, const HttpClient& http, const fs::path& archive,
                        const Progress& progress) {
@@ -20,20 +15,16 @@ Instance import_mrpack(const fs::path& data_dir, const HttpClient& http, const f
   const PackDependencies needs = read_pack_dependencies(index);
   const std::vector<PackDownload> downloads = plan_downloads(index);
 
-  const std::string name(first_chars(index.name, MAX_NAME_LENGTH));
-  const std::string id = add_instance(data_dir, name, needs.mc_version, needs.loader).id;
-  ScopeExit undo([&] { remove_instance_dir(data_dir, id); });
-  Instance instance = update_instance(data_dir, id, [&](Instance& made) { needs.apply_to(made); });
-  const fs::path game_dir = instance_game_dir(data_dir, id);
-  download_pack_files(http, downloads, game_dir, progress);
-  const auto overrides = extract_overrides(archive, game_dir);
-  undo.dismiss();
-
-  write_modpack_files(data_dir, id, collect_pack_paths(downloads, overrides));
-  if (const auto source = identify_pack(http, archive))
-    instance = update_instance(data_dir, id, [&](Instance& made) { made.modpack = source; });
-  attempt([&] { fill_mod_index(http, {data_dir, instance, Kind::mod}); });
-  return instance;
+  const std::string name(first_chars(index.name, MAX_INSTANCE_NAME_LENGTH));
+  return add_instance(data_dir, name, needs.mc_version, needs.loader, [&](Instance& made) {
+    needs.apply_to(made);
+    const fs::path game_dir = instance_game_dir(data_dir, made.id);
+    download_pack_files(http, downloads, game_dir, progress);
+    const auto overrides = extract_overrides(archive, game_dir);
+    write_modpack_files(data_dir, made.id, collect_pack_paths(downloads, overrides));
+    made.modpack = identify_pack(http, archive);
+    attempt([&] { fill_mod_index(http, {data_dir, made, Kind::mod}); });
+  });
 }
 
 Instance install_pack_project(const fs::path& data_dir, const HttpClient& http,
