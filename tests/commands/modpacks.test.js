@@ -143,6 +143,16 @@ test("a large pack's mods are all indexed, and two installations do not meet", a
   assert.deepEqual(asked.sort(), [1, 1, 50, 50]);
 });
 
+test('a pack is no instance until it is whole, so a crash leaves none to play', async (t) => {
+  const { machine, services, backend, mod, onDisk } = await startWithCatalogue(t);
+  const file = mod('slow');
+  services.get(file.downloads[0], () => gate());
+  backend.send('import_modpack', JSON.stringify(onDisk(mrpack({ files: [file] }))));
+  await waitFor(() => services.requestsTo('slow').length > 0);
+  await backend.kill();
+  assert.deepEqual(await machine.startBackend().call('list_instances'), []);
+});
+
 test('a project without a usable archive is not installed', async (t) => {
   const { machine, backend, modrinth } = await startWithCatalogue(t);
   for (const [fields, text] of [
@@ -201,6 +211,29 @@ test('an update that fails changes nothing', async (t) => {
   }
 });
 
+test("an update that meets a folder of the user's is undone, and can be tried again", async (t) => {
+  const { machine, backend, modrinth, mod, game } = await startWithCatalogue(t);
+  const overrides = { 'config/grows': 'file', 'options.txt': '1', 'scripts/main/old': 'old' };
+  modrinth.addPackVersion('pack', '1', { files: [mod('old')], overrides });
+  const { id } = await backend.call('install_modpack', { projectId: 'pack' });
+  game.write('scripts/main/mine', 'mine');
+  const before = contentsOf(machine.data);
+
+  const next = {
+    'config/grows/a': 'a',
+    'options.txt': '2',
+    'saves/New/r': 'r',
+    'scripts/main': '',
+  };
+  modrinth.addPackVersion('pack', '2', { overrides: next });
+  assert.match(await backend.error('update_modpack', { id }), /scripts\/main: .*os error/);
+  assert.deepEqual(contentsOf(machine.data), before);
+
+  fs.rmSync(game.path('scripts/main/mine'));
+  await backend.call('update_modpack', { id });
+  assert.deepEqual(contentsOf(game), next);
+});
+
 test('an update keeps what was saved meanwhile, and content commands wait for it', async (t) => {
   const { services, backend, modrinth, mod, folder } = await startWithCatalogue(t);
   modrinth.addPackVersion('pack', '1');
@@ -220,7 +253,7 @@ test('an update keeps what was saved meanwhile, and content commands wait for it
   assert.deepEqual(folder.json('mods.json'), []);
 });
 
-test('a game starts only after the update, and no update starts while it runs', async (t) => {
+test('a game starts only after the update, and nothing changes the instance while it runs', async (t) => {
   const { machine, services, backend, modrinth, mod } = await startWithCatalogue(t);
   makePlayable(machine);
   modrinth.addPackVersion('pack', '1', { dependencies: { minecraft: 'unplayable' } });
@@ -236,10 +269,15 @@ test('a game starts only after the update, and no update starts while it runs', 
   await backend.call('check_modpack_update', { id });
   held.open();
   const [game] = await Promise.all([starting, update]);
-  assert.equal(
-    await backend.error('update_modpack', { id }),
-    'Stop the instance before updating it',
-  );
+  for (const [command, doing] of [
+    ['update_modpack', 'updating'],
+    ['delete_instance', 'deleting'],
+    ['duplicate_instance', 'duplicating'],
+    ['change_installation', 'changing'],
+  ]) {
+    const error = await backend.error(command, { id, mcVersion: '1.21.1', loader: 'vanilla' });
+    assert.equal(error, `Stop the instance before ${doing} it`);
+  }
   await game.stop();
 });
 

@@ -2,12 +2,14 @@
 
 #include <set>
 
+#include "base/scope_exit.h"
 #include "base/stop.h"
 #include "content/catalogue.h"
 #include "content/index.h"
 #include "instances/store.h"
 #include "modpacks/archive.h"
 #include "modpacks/catalogue.h"
+#include "modpacks/reversible_moves.h"
 #include "net/download.h"
 
 namespace orvel::modpacks {
@@ -62,26 +64,21 @@ class FileSwap {
 
   /// Deletes what only the old version has, also where the user disabled it.
   void remove_stale(const std::vector<RelativePath>& old_paths,
-                    const std::vector<RelativePath>& new_paths) const {
+                    const std::vector<RelativePath>& new_paths, ReversibleMoves& moves) const {
     std::set<fs::path> owned;
     for (const RelativePath& path : new_paths) owned.insert(path.under(game_dir_));
     for (const RelativePath& path : old_paths) {
       const fs::path file = path.under(game_dir_);
       if (owned.contains(file) || is_in_world(path)) continue;
-      attempt([&] { remove_file(file); });
+      attempt([&] { moves.remove(file); });
       const fs::path disabled = file.parent_path() / content_name(path.names().back(), false);
-      if (!owned.contains(disabled)) attempt([&] { remove_file(disabled); });
+      if (!owned.contains(disabled)) attempt([&] { moves.remove(disabled); });
     }
   }
 
-  void move_in() const {
-    for (const RelativePath& path : staged_) {
-      const fs::path source = path.under(staging_dir_);
-      const fs::path target = path.under(game_dir_);
-      create_parent_dirs(target);
-      // A folder of the game may be a link to another disk, where no rename reaches.
-      if (!attempt([&] { fs::rename(source, target); })) copy_regular_file(source, target);
-    }
+  void move_in(ReversibleMoves& moves) const {
+    for (const RelativePath& path : staged_)
+      moves.move_in(path.under(staging_dir_), path.under(game_dir_));
   }
 
  private:
@@ -118,14 +115,19 @@ Instance update_instance_modpack(const fs::path& data_dir, const HttpClient& htt
   Instance updated;
   {
     const StopScope shielded;  // Closing the window must not leave half of each version.
-    swap.remove_stale(read_modpack_files(data_dir, instance.id), paths);
-    attempt([&] { forget_files(mods, swap.staged_mods()); });
-    swap.move_in();
+    const auto old_paths = read_modpack_files(data_dir, instance.id);
+    ReversibleMoves moves(transit.path() / "replaced");
+    swap.remove_stale(old_paths, paths, moves);
+    swap.move_in(moves);
     write_modpack_files(data_dir, instance.id, paths);
+    ScopeExit restore_list([&] { write_modpack_files(data_dir, instance.id, old_paths); });
     updated = update_instance(data_dir, instance.id, [&](Instance& stored) {
       needs.apply_to(stored);
       stored.modpack = {source.project_id, version.id, version.version_number, source.title};
     });
+    restore_list.dismiss();
+    moves.commit();
+    attempt([&] { forget_files(mods, swap.staged_mods()); });
   }
   attempt([&] { fill_mod_index(http, mods); });
   return updated;
