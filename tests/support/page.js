@@ -82,6 +82,11 @@ export class Launcher {
     await this.page.click(`#setTabs [data-set="${name}"]`);
   }
 
+  /** The switch, select, slider or field of a settings row, by the row's label. */
+  control(label) {
+    return this.page.locator('.set-page:not([hidden])').getByLabel(label, { exact: true });
+  }
+
   texts(selector) {
     return this.page.locator(selector).allTextContents();
   }

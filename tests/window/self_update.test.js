@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import { builtProgram } from '../support/backend.js';
 import { FakeReleases } from '../support/fakes/releases.js';
 import { Machine } from '../support/machine.js';
-import { gate, waitFor } from '../support/wait.js';
+import { waitFor } from '../support/wait.js';
 import { openWindow } from '../support/window.js';
 
 test('an update replaces the running program, which saves, ends and starts the new one', async (t) => {
@@ -16,22 +16,31 @@ test('an update replaces the running program, which saves, ends and starts the n
   const program = machine.home.path('orvel');
   fs.copyFileSync(builtProgram('orvel-updatable'), program);
   const window = await openWindow(machine, { program });
-  const check = () => window.evaluate(() => window.orvel.updater.check());
+  const check = () => window.click('#set-behavior .panel:last-child button');
+  const expectText = (selector, text) =>
+    window.waitInPage(
+      (selector, text) => document.querySelector(selector)?.textContent === text,
+      selector,
+      text,
+    );
+  await window.click('#navItems [data-tab="settings"]');
+  await window.click('#setTabs [data-set="behavior"]');
 
   releases.publish('', { version: await window.evaluate(() => window.orvel.version()) });
-  assert.equal(await check(), null);
-  const script = '#!/bin/sh\ncd && cp .config/*/settings.json seen && mv seen seen.json\n';
-  const download = gate();
-  releases.publish(script, { served: () => download.then(() => script) });
-  assert.deepEqual(await check(), { version: '99.0.0', notes: 'Faster.' });
+  await check();
+  await expectText('.toast', 'Orvel is up to date');
+  releases.publish('#!/bin/sh\ncd && cp .config/*/settings.json seen && mv seen seen.json\n');
+  await check();
+  await expectText('#updBanner b', 'Orvel 99.0.0 is available');
 
-  await window.evaluate(() => {
-    const settings = import(`${location.origin}/core/settings.js`);
-    Promise.all([window.orvel.updater.check(), settings]).then(([update, { setPath }]) =>
-      update.downloadAndInstall(({ kind }) => setPath('library.tagFilter', kind)),
+  // `setPath` starts no save, so only the closing of the window can store the last step.
+  await window.evaluate(async () => {
+    const { setPath } = await import(`${location.origin}/core/settings.js`);
+    window.orvel.listen('update-progress', ({ payload }) =>
+      setPath('library.tagFilter', payload.kind),
     );
   });
-  download.open();
+  await window.click('#updBanner .primary');
   await window.ended();
   await waitFor(() => machine.home.exists('seen.json'));
   assert.equal(machine.home.json('seen.json').library.tagFilter, 'finished');

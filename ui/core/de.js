@@ -485,6 +485,8 @@ export const de = {
   Modded: 'Mit Mods',
   Model: 'Modell',
   Modern: 'Modern',
+  'Modern looks like the Modrinth app. Classic is the original two-column manager.':
+    'Modern sieht aus wie die Modrinth-App. Klassisch ist die ursprüngliche Verwaltung in zwei Spalten.',
   'Modpack updates and changing the installation.':
     'Modpack-Updates und Änderungen an der Installation.',
   'Modpack {0} → {1}': 'Modpack {0} → {1}',
@@ -518,6 +520,7 @@ export const de = {
   'Move to group': 'In Gruppe verschieben',
   'Move up': 'Nach oben',
   Multiplayer: 'Mehrspieler',
+  'Muted text': 'Blasser Text',
   'My cape': 'Mein Umhang',
   'My server': 'Mein Server',
   'My theme': 'Mein Design',

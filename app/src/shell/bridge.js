@@ -18,7 +18,9 @@
   function invoke(cmd, args = {}) {
     return new Promise((resolve, reject) => {
       const id = nextId++;
-      window.webkit.messageHandlers.orvel.postMessage(JSON.stringify({ id, cmd, args }, wellFormed));
+      window.webkit.messageHandlers.orvel.postMessage(
+        JSON.stringify({ id, cmd, args }, wellFormed),
+      );
       pending.set(id, { resolve, reject });
     });
   }
