@@ -98,6 +98,22 @@ test('a world that cannot be copied leaves its namesake as it was', async (t) =>
   assert.deepEqual(to.list('saves'), ['W']);
 });
 
+test('a launcher that dies while it copies a world leaves no half world behind', async (t) => {
+  const source = { 'saves/W/level.dat': 'new', 'saves/W/region/r.mca': 'x'.repeat(200_000) };
+  const { machine, backend, to } = await startPair(t, source, { 'saves/W/level.dat': 'old' });
+  const importSaves = { ...PAIR, categories: ['saves'] };
+  // The system ends it halfway through the region file.
+  execFileSync('prlimit', [`--pid=${backend.process.pid}`, '--fsize=100000', '--core=0']);
+  assert.match(await backend.error('import_from_instance', importSaves), /SIGXFSZ/);
+  await backend.kill();
+
+  const restarted = machine.startBackend();
+  assert.equal((await restarted.call('list_worlds', { id: 'to' })).length, 1);
+  assert.equal(to.read('saves/W/level.dat'), 'old');
+  await restarted.call('import_from_instance', importSaves);
+  assert.deepEqual(contents(to), source);
+});
+
 test('what two instances share through links is passed over', async (t) => {
   const files = {
     'options.txt': 'o',

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "io/files.h"
+#include "io/swap.h"
 #include "json/value.h"
 #include "net/addresses.h"
 #include "servers/java_choice.h"
@@ -119,8 +121,9 @@ void install_server_jar(ServerState& state, Meta& meta) {
   // Asked before the swap, so that nothing slow lies between the new jar and its record.
   const uint32_t java_major = required_java_major(state, meta.mc_version);
 
-  attempt([&] { fs::rename(jar, jar.parent_path() / "server.jar.bak"); });
-  fs::rename(fresh, jar);
+  swap_in(fresh, jar);
+  if (!attempt([&] { fs::rename(fresh, jar.parent_path() / "server.jar.bak"); }))
+    remove_quietly(fresh);
   meta.build = download.build;
   meta.java_major = java_major;
 }

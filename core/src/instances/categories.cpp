@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/locks.h"
 #include "base/scope_exit.h"
 #include "instances/counted_copy.h"
 #include "io/files.h"
+#include "io/swap.h"
 
 namespace orvel {
 namespace {
@@ -45,20 +47,17 @@ void back_up(const fs::path& file) {
   with_context(backup, [&] { copy_regular_file(file, backup, Durability::flushed); });
 }
 
-/// Gives `fresh` the name `target`. What had that name is deleted only once this has worked.
-void swap_in(const fs::path& fresh, const fs::path& target) {
-  const fs::path old = unique_temporary_path(target.parent_path());
-  if (platform::try_file_status(target, platform::Follow::nothing)) fs::rename(target, old);
-  ScopeExit put_back([&] { fs::rename(old, target); });
-  fs::rename(fresh, target);
-  put_back.dismiss();
-  remove_tree_quietly(old);
-}
-
+/// The copy is made inside `saves`, which may be a link to another disk, but one level down, so
+/// that neither the launcher nor the game takes it for a world. What a kill left there goes first.
 void replace_world(const fs::path& source, const fs::path& target, CopyStats& stats) {
   if (is_same_file(source, target)) return;
-  const fs::path fresh = unique_temporary_path(target.parent_path());
-  const ScopeExit clean_up([&] { remove_tree_quietly(fresh); });
+  const fs::path staging = fs::canonical(target.parent_path()) / WORLD_STAGING_FOLDER;
+  static NamedLocks stagings;  // Instances can share one `saves`.
+  const auto turn = stagings.lock(staging);
+  with_context(staging, [&] { fs::remove_all(staging); });
+  const ScopeExit clean_up([&] { remove_tree_quietly(staging); });
+
+  const fs::path fresh = staging / "world";
   copy_tree_counted(source, fresh, stats);
   with_context(target, [&] { swap_in(fresh, target); });
 }

@@ -3,7 +3,9 @@
 namespace orvel {
 namespace {
 
-bool is_skipped_name(const fs::path& name) { return name == "OrvelMenu" || name == "session.lock"; }
+bool is_skipped_name(const fs::path& name) {
+  return name == "OrvelMenu" || name == "session.lock" || name == WORLD_STAGING_FOLDER;
+}
 
 }  // namespace
 
