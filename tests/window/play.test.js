@@ -84,6 +84,21 @@ test('the window makes way for a game and comes back, and a game outlives it', a
   assert.ok(isRunning(game.pid));
 });
 
+test('a window that one game hid comes back with the last game to end', async (t) => {
+  const window = await openLibrary(t);
+  const staying = await playFirst(window);
+  writeInstance(window.machine, 'b', { name: 'Creative' });
+  await window.call('core/settings.js', 'setCfg', 'behavior.onLaunch', 'hide');
+  await window.call('core/settings.js', 'flushSettings');
+  await window.call('core/bridge.js', 'invoke', 'play', { id: 'b' });
+  const hiding = await runningGame(window.machine, 'b');
+  await window.waitForState('hidden');
+  hiding.exit(0);
+  await waitFor(() => window.machine.data.json('instances/b/instance.json').last_played);
+  staying.exit(0);
+  await window.desktop.waitForFocus('Orvel');
+});
+
 test('a game that ends while the window is minimised is announced on the desktop', async (t) => {
   const window = await openLibrary(t);
   const { desktop } = window;

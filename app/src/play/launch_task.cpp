@@ -1,5 +1,7 @@
 #include "play/launch_task.h"
 
+#include <atomic>
+
 #include "base/scope_exit.h"
 #include "game/launch.h"
 #include "instances/store.h"
@@ -13,6 +15,10 @@
 
 namespace orvel {
 namespace {
+
+/// Whether a game has hidden or minimised the window. The last game to end brings it back, also one
+/// that was started under another setting.
+std::atomic<bool> window_made_way = false;
 
 /// Runs a step that the game can do without; its failure is one line on standard error.
 void optional_step(std::string_view name, const std::function<void()>& step) {
@@ -74,7 +80,7 @@ class LaunchTask {
     const GameStatus exit = watch(game);
     const auto played = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started);
     record_time(start, static_cast<uint64_t>(played.count()));
-    if (behavior_ != LaunchBehavior::keep && state_.stop_senders.lock()->empty())
+    if (state_.stop_senders.lock()->empty() && window_made_way.exchange(false))
       frontend_.restore_window();
     end(exit);
     start_post_command(game_dir_, instance(), options_);
@@ -90,6 +96,7 @@ class LaunchTask {
     report({.state = GameState::running});
     if (behavior_ == LaunchBehavior::minimize) frontend_.minimize_window();
     if (behavior_ == LaunchBehavior::hide) frontend_.hide_window();
+    if (behavior_ != LaunchBehavior::keep) window_made_way = true;
 
     const platform::ExitStatus status = game.wait();
     return {.state = GameState::exited,
