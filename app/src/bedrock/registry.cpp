@@ -1,8 +1,8 @@
 #include "bedrock/registry.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "base/clock_id.h"
 #include "base/text.h"
 #include "bedrock/paths.h"
 #include "io/files.h"
@@ -41,10 +41,7 @@ std::string check_bedrock_name(const std::string& name) {
   return trimmed;
 }
 
-std::string new_bedrock_id() {
-  const std::chrono::nanoseconds now = std::chrono::system_clock::now().time_since_epoch();
-  return fmt::format("b{}", std::max<int64_t>(now.count(), 0));
-}
+std::string new_bedrock_id() { return new_clock_id('b'); }
 
 std::vector<BedrockInstance> load_bedrock_list(const fs::path& config_dir) {
   const json::Value document = try_read_json(config_dir / REGISTRY_FILE);

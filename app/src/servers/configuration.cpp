@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lines.h"
 #include "base/text.h"
 #include "io/files.h"
 #include "net/addresses.h"
@@ -48,7 +49,7 @@ uint16_t read_server_port(const fs::path& root, const std::string& id) {
 
 bool is_eula_accepted(const fs::path& root, const std::string& id) {
   return std::ranges::any_of(
-      split(read_or_nothing(eula_path(root, id)), "\n"),
+      split_lines(read_or_nothing(eula_path(root, id))),
       [](const std::string& line) { return equals_ignore_ascii_case(trim(line), "eula=true"); });
 }
 

@@ -5,6 +5,7 @@
 #include "base/sort.h"
 #include "base/text.h"
 #include "io/files.h"
+#include "io/lenient.h"
 #include "io/relative_path.h"
 #include "json/value.h"
 #include "servers/software.h"
@@ -49,12 +50,10 @@ Value list_server_content(ServerState& state, const std::string& id) {
     items.push_back(recorded_item(entry));
     recorded.insert(entry.file);
   }
-  attempt([&] {
-    for (const std::string& bytes : list_folder(folder)) {
-      const std::string name = lossy_utf8(bytes);
-      if (is_content_jar_name(name) && !recorded.contains(name)) items.push_back(manual_item(name));
-    }
-  });
+  for (const std::string& bytes : try_list_folder(folder)) {
+    const std::string name = lossy_utf8(bytes);
+    if (is_content_jar_name(name) && !recorded.contains(name)) items.push_back(manual_item(name));
+  }
   sort_by_key(items,
               [](const Value& item) { return to_lower(json::json_string_field(item, "title")); });
   return items;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/error.h"
+#include "base/lines.h"
 #include "base/text.h"
 
 namespace orvel::servers {
@@ -114,9 +115,7 @@ void check_setting(const std::string& key, const std::string& value) {
 
 Properties::Properties(std::string_view bytes) {
   const bool is_latin1 = !is_utf8(bytes);
-  std::vector<std::string> lines = split(replace_all(bytes, "\r\n", "\n"), "\n");
-  if (lines.back().empty()) lines.pop_back();
-  for (const std::string& line : lines) lines_.push_back(parse_line(line, is_latin1));
+  for (const std::string& line : split_lines(bytes)) lines_.push_back(parse_line(line, is_latin1));
 }
 
 Properties::Line Properties::parse_line(const std::string& bytes, bool is_latin1) {

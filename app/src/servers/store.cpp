@@ -1,8 +1,8 @@
 #include "servers/store.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "base/clock_id.h"
 #include "base/text.h"
 #include "io/files.h"
 #include "io/lenient.h"
@@ -37,10 +37,7 @@ fs::path server_jar_path(const fs::path& root, const std::string& id) {
   return server_data_dir(root, id) / "server.jar";
 }
 
-std::string new_server_id() {
-  const std::chrono::nanoseconds since = std::chrono::system_clock::now().time_since_epoch();
-  return fmt::format("s{}", std::max<int64_t>(since.count(), 0));
-}
+std::string new_server_id() { return new_clock_id('s'); }
 
 Meta load_server_meta(const fs::path& root, const std::string& id) {
   std::string document;

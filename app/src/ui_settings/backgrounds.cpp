@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "io/files.h"
 #include "io/image_types.h"
+#include "io/lenient.h"
 #include "io/path_names.h"
 #include "ui_settings/json_file.h"
 
@@ -37,12 +38,10 @@ std::string get_background(const UiState& ui, const std::string& name) {
 }
 
 void prune_background_files(const UiState& ui, const std::string& keep) {
-  attempt([&] {
-    for (const auto& name : list_folder(backgrounds_dir(ui))) {
-      const fs::path path = backgrounds_dir(ui) / name;
-      if (lossy_utf8(name) != keep && !platform::is_folder(path)) remove_quietly(path);
-    }
-  });
+  for (const auto& name : try_list_folder(backgrounds_dir(ui))) {
+    const fs::path path = backgrounds_dir(ui) / name;
+    if (lossy_utf8(name) != keep && !platform::is_folder(path)) remove_quietly(path);
+  }
 }
 
 bool is_valid_background(const std::string& name, std::string_view bytes) {

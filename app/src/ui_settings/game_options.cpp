@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lines.h"
 #include "base/text.h"
 #include "io/files.h"
 #include "json/json.h"
@@ -12,17 +13,11 @@ namespace {
 constexpr uint32_t MIN_WINDOW_SIDE = 200;
 constexpr const char* VANILLA_PACK = "vanilla";
 
-std::vector<std::string> lines_of(const std::string& text) {
-  auto lines = split(replace_all(text, "\r\n", "\n"), "\n");
-  if (lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 }  // namespace
 
 GameOptions::GameOptions(const fs::path& game_dir)
     : file_(game_dir / "options.txt"),
-      stored_(lines_of(read_file_if_exists(file_).value_or(""))),
+      stored_(split_lines(read_file_if_exists(file_).value_or(""))),
       lines_(stored_) {}
 
 std::vector<std::string>::iterator GameOptions::line_of(const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/sort.h"
 #include "base/text.h"
 #include "io/files.h"
 #include "io/lenient.h"
@@ -86,7 +87,7 @@ std::vector<json::Value> list_themes(const UiState& ui) {
     if (path.extension() != ".json") continue;
     attempt([&] { themes.push_back(validate_theme(import_json_file(path, MAX_THEME_BYTES))); });
   }
-  std::ranges::stable_sort(themes, {}, [](const json::Value& theme) {
+  sort_by_key(themes, [](const json::Value& theme) {
     return to_lower(json::json_string_field(theme, "name"));
   });
   return themes;

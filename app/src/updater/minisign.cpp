@@ -7,7 +7,7 @@
 #include "base/digest.h"
 #include "base/encoding.h"
 #include "base/error.h"
-#include "base/text.h"
+#include "base/lines.h"
 
 namespace orvel::minisign {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::string_view TRUSTED_PREFIX = "trusted comment: ";
 
 /// Exactly `count` lines; missing ones are empty.
 std::vector<std::string> first_lines(std::string_view file, size_t count) {
-  auto lines = split(replace_all(file, "\r\n", "\n"), "\n");
+  auto lines = split_lines(file);
   lines.resize(count);
   return lines;
 }

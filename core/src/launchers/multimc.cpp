@@ -1,5 +1,6 @@
 #include <map>
 
+#include "base/lines.h"
 #include "base/text.h"
 #include "io/lenient.h"
 #include "io/path_names.h"
@@ -18,7 +19,7 @@ const std::map<std::string_view, Loader> LOADER_COMPONENTS{
 
 std::string instance_name(const fs::path& folder) {
   constexpr std::string_view KEY = "name=";
-  for (const std::string& line : split(try_read_text(folder / "instance.cfg").value_or(""), "\n")) {
+  for (const std::string& line : split_lines(try_read_text(folder / "instance.cfg").value_or(""))) {
     if (line.starts_with(KEY)) return trim(line.substr(KEY.size()));
   }
   return file_name_lossy(folder);
