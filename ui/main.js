@@ -8,7 +8,7 @@ import { refresh } from './core/instances.js';
 import { initNotifications } from './core/notifications.js';
 import { initPlay } from './core/play.js';
 import { S, flushSettings, getPath, loadSettings } from './core/settings.js';
-import { showError } from './core/status.js';
+import { initStatus, showError } from './core/status.js';
 import { showTab } from './core/tabs.js';
 import { loadThemes } from './core/themes.js';
 import * as accounts from './screens/accounts/index.js';
@@ -92,6 +92,7 @@ async function boot() {
 
 indexStatic();
 initWindow();
+initStatus();
 initDialogs();
 initAppearance();
 initPlay();

@@ -32,8 +32,9 @@ test('sign in with a device code, add an offline account, switch and remove them
   await page.click('#accPop >> text=+ Add offline account');
   await page.fill('#offlineName', 'not valid');
   await page.click('#offlineAdd');
-  await page.waitForSelector('#status.error');
+  await page.waitForSelector('#offlineDialog :text("A player name has 3 to 16 letters")');
   await page.fill('#offlineName', 'Steve');
+  assert.equal(await page.isVisible('.dialog-error'), false);
   await page.press('#offlineName', 'Enter');
   await page.click('#avatar[title="Steve: switch account"]');
   await page.click('.ap-row:has-text("Alex")');

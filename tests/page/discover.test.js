@@ -3,6 +3,7 @@ import { test } from 'node:test';
 
 import { FakeGame, RELEASES } from '../support/fakes/game.js';
 import { MODRINTH_API, Modrinth, dependsOn } from '../support/fakes/modrinth.js';
+import { openInstance } from '../support/instance-page.js';
 import { writeInstance } from '../support/instances.js';
 import { Machine } from '../support/machine.js';
 import { eventually, openLauncher } from '../support/page.js';
@@ -187,6 +188,22 @@ test('a mod goes with its dependencies into the chosen instance', async (t) => {
   await page.click('#idGo');
   await launcher.expectStatus(/^Caves: .*\nNo internet connection\?$/);
   assert.deepEqual(newer.game.list('mods'), []);
+});
+
+test('an instance page that was opened during the install shows its result', async (t) => {
+  const download = gate();
+  const launcher = await openDiscover(t, (modrinth) =>
+    modrinth.addVersion('caves', '1.0', { content: 'caves' }),
+  );
+  const { page, machine } = launcher;
+  machine.services.get(/caves-1.0.jar$/, () => download);
+  writeInstance(machine, 'main', { loader: 'fabric' });
+  await install(page, 'Caves');
+  await page.click('#idGo');
+  await openInstance(launcher, 'main');
+  await launcher.expectTexts('#mRows p', ['No content added yet.']);
+  download.open('caves');
+  await launcher.expectTexts('#mRows .t', ['Caves']);
 });
 
 test('a data pack goes into a world of the chosen instance', async (t) => {

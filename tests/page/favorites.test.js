@@ -3,7 +3,7 @@ import { test } from 'node:test';
 
 import { FakeGame } from '../support/fakes/game.js';
 import { FakeLoaders } from '../support/fakes/loaders.js';
-import { Modrinth } from '../support/fakes/modrinth.js';
+import { Modrinth, mrpack } from '../support/fakes/modrinth.js';
 import { writeInstance } from '../support/instances.js';
 import { Machine } from '../support/machine.js';
 import { eventually, openLauncher, startLauncher } from '../support/page.js';
@@ -64,6 +64,29 @@ test('stored favourites are cleaned at the start', async (t) => {
     items: [cleaned, ...many.slice(0, 299)],
     onCreate: 'ask',
   });
+});
+
+test('synced settings are offered before the favourites, and alone to an imported pack', async (t) => {
+  const launcher = await openWithFavorites(t, { items: [favorite('caves')] }, (machine) =>
+    writeInstance(machine, 'source').game.write('options.txt', 'fov:1'),
+  );
+  const { page, machine } = launcher;
+  await launcher.call('core/settings.js', 'setCfg', 'instanceSync.source', 'source');
+  await launcher.storedSettings();
+  const game = await createInstance(launcher, 'made', 'fabric');
+  await launcher.expectTexts('dialog[open] h3', ['Copy your settings?']);
+  await launcher.confirm();
+  await page.click('#favDialog .primary');
+  await launcher.expectStatus('Added 1 favorites to made');
+  assert.deepEqual(game.files(), ['mods/caves-1.0.jar', 'options.txt']);
+
+  launcher.dialogAnswers.push(machine.home.write('sky.mrpack', mrpack({ name: 'Sky' })));
+  await page.click('#importPack');
+  await page.click('#impFile');
+  await launcher.confirm();
+  await page.waitForSelector('#grid h3:text("Sky")');
+  assert.equal(machine.data.read('instances/sky/game/options.txt'), 'fov:1');
+  assert.deepEqual(await launcher.texts('dialog[open]'), []);
 });
 
 test('a starred mod is offered to a new instance, and the choice can be remembered', async (t) => {

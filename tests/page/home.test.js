@@ -109,6 +109,18 @@ test('the update check lists what is out of date, and never calls a failure up t
   await launcher.expectTexts(UPDATES, ['Everything is up to date.']);
 });
 
+test("a row updates its instance's modpack, and opens its page", async (t) => {
+  const { launcher } = await openWithUpdates(t);
+  const { page } = launcher;
+  await page.click('#homeCheck');
+  await page.click('#homeUpdates :text("Update modpack")');
+  await launcher.confirm();
+  await launcher.expectStatus('Updated "old" to 2.0');
+  await launcher.expectTexts(UPDATES, ['old', '2 content updates']);
+  await page.click('#homeUpdates :text("Open")');
+  await launcher.expectTexts('#mName, #mUpdateAll', ['old', 'Update all (2)']);
+});
+
 test('automatic updates replace content, but no modpack and nothing under a game', async (t) => {
   const { launcher, old } = await openWithUpdates(t);
   const apply = async () => {

@@ -55,7 +55,8 @@ for (const [layout, ui] of Object.entries(LAYOUTS)) {
     await page.fill(ui.filter, '');
 
     await page.waitForSelector(`${row('Maps')} [title="Update to 2.0"]`);
-    await page.click(`${row('Maps')} [title="Disable"]`);
+    await page.press(`${row('Maps')} [title="Disable"] input`, 'Space');
+    await page.waitForSelector(`${row('Maps')}.off [title="Enable"] :focus`);
     await page.click(`${row('Maps')}.off [title="Update to 2.0"]`);
     await launcher.expectStatus('Updated Maps to 2.0');
     await launcher.settled();

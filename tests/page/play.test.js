@@ -84,6 +84,16 @@ test('a card follows its game through a redraw, a stop and a crash', async (t) =
   await eventually(() => machine.opened, [instance.game.path()]);
 });
 
+test('in the modern layout the crash notice leads to the log, by keyboard too', async (t) => {
+  const { launcher, instance } = await openWithGame(t);
+  instance.game.write('logs/latest.log', 'Out of memory');
+  await launcher.call('core/settings.js', 'setCfg', 'instancePage.layout', 'modern');
+  await launcher.emit('status', { id: 'a', state: 'exited', crashed: true, code: null });
+  await launcher.expectStatus('Alpha crashed (exit code ?). Click here to see the log.');
+  await launcher.page.press('#status', 'Enter');
+  await launcher.expectTexts('#m-logs.active #logView', ['Out of memory']);
+});
+
 test('a starting game locks its card until the start fails', async (t) => {
   const { launcher } = await openWithGame(t);
   const manifest = gate();

@@ -42,4 +42,5 @@ let launched;
 /** The one Chromium of this test file, and the origin on which it finds ui/. */
 export const sharedBrowser = () => (launched ??= launch());
 
-after(async () => (await launched)?.browser.close());
+// Any hook would make a benchmark print a test summary, so those close the browser themselves.
+if (process.argv[1].endsWith('.test.js')) after(async () => (await launched)?.browser.close());

@@ -7,7 +7,7 @@ import { activeTheme, darkPreference, followsSystem } from './themes.js';
 import { staleGuard } from './timing.js';
 import { clamp, clone, isObject } from './values.js';
 
-export const FONT_STACKS = {
+const FONT_STACKS = {
   system: '"Segoe UI", system-ui, sans-serif',
   sans: 'Inter, "Helvetica Neue", Arial, sans-serif',
   serif: 'Georgia, "Times New Roman", serif',
@@ -15,7 +15,7 @@ export const FONT_STACKS = {
   rounded: 'Nunito, "Varela Round", "SF Pro Rounded", system-ui, sans-serif',
 };
 
-export const DENSITY = { compact: 0.78, comfortable: 1, spacious: 1.25 };
+const DENSITY = { compact: 0.78, comfortable: 1, spacious: 1.25 };
 
 const THEME_COLORS = ['bg', 'panel', 'card', 'line', 'text', 'dim', 'danger'];
 const root = document.documentElement;
@@ -32,7 +32,7 @@ export function setVars(variables, element = root) {
 export function applyTheme(theme, appearance = S.data.appearance) {
   for (const name of THEME_COLORS) root.style.setProperty(`--${name}`, theme.colors[name]);
   setVars(accentVars(accentOf(theme, appearance)));
-  root.style.colorScheme = theme.base === 'light' ? 'light' : 'dark';
+  root.style.colorScheme = root.dataset.base = theme.base === 'light' ? 'light' : 'dark';
   root.dataset.theme = theme.id;
 }
 
@@ -84,7 +84,7 @@ function gradientBackground(gradient) {
 
 const beginBackground = staleGuard();
 
-export async function applyBackground() {
+async function applyBackground() {
   const isStale = beginBackground();
   const { type, value, gradient, blur, panelOpacity } = getPath('appearance.background') ?? {};
   let background = '';

@@ -11,7 +11,7 @@ export const expandHex = (color) =>
 const channels = (hex) => [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16) / 255);
 
 /** "#rrggbb" to [hue in degrees, saturation in percent, lightness in percent]. */
-export function hexToHsl(hex) {
+function hexToHsl(hex) {
   const [r, g, b] = channels(hex);
   const max = Math.max(r, g, b);
   const min = Math.min(r, g, b);
@@ -25,7 +25,7 @@ export function hexToHsl(hex) {
   return [sector * 60, saturation * 100, lightness * 100];
 }
 
-export function hslToHex(hue, saturation, lightness) {
+function hslToHex(hue, saturation, lightness) {
   const l = lightness / 100;
   const a = (saturation / 100) * Math.min(l, 1 - l);
   const channel = (n) => {

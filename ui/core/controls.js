@@ -1,5 +1,5 @@
 // The parts that settings pages are made of. They take English texts and translate them.
-import { $$, el, fill, fillSelect } from './dom.js';
+import { el, fill, fillSelect, keepingFocus } from './dom.js';
 import { t } from './i18n.js';
 import { getPath, setCfg } from './settings.js';
 import { asList } from './values.js';
@@ -39,7 +39,7 @@ export const selCtl = (label, path, options, after, hint) =>
 
 /** Draws a check box as a switch. */
 export const switchEl = (checkBox, title = '') =>
-  el('label', { className: 'switch', title }, checkBox, el('span', { className: 'slider' }));
+  el('span', { className: 'switch', title }, checkBox, el('span', { className: 'slider' }));
 
 /** A row whose switch stores true or false. */
 export function swCtl(label, path, after, hint) {
@@ -78,9 +78,4 @@ export const actionButton = (label, onclick, className = 'm-btn') =>
 export const actionRow = (...buttons) => el('div', { className: 'actions' }, buttons);
 
 /** `fill` for a page that a change of its own redraws: the keyboard keeps its place. */
-export function refill(box, ...children) {
-  const controls = () => $$('button, input, select, [tabindex]', box);
-  const place = controls().indexOf(document.activeElement);
-  fill(box, children);
-  controls()[place]?.focus({ preventScroll: true });
-}
+export const refill = (box, ...children) => keepingFocus(box, () => fill(box, children));

@@ -9,7 +9,7 @@ export function coverStyle(text) {
 }
 
 /** An inline style with the instance's icon, or else its gradient. */
-export const coverCss = (id) =>
+const coverCss = (id) =>
   icons.has(id)
     ? `background:#000 center / cover no-repeat url("${icons.get(id)}")`
     : coverStyle(id);

@@ -10,6 +10,8 @@ export const de = {
   '+ New Bedrock instance': '+ Neue Bedrock-Instanz',
   '+ New instance': '+ Neue Instanz',
   '+ New server': '+ Neuer Server',
+  'A client ID looks like 00000000-0000-0000-0000-000000000000':
+    'Eine Client-ID sieht so aus: 00000000-0000-0000-0000-000000000000',
   'A light mod loader. Put Fabric mods into the mods folder.':
     'Ein leichter Mod-Loader. Lege Fabric-Mods in den Mod-Ordner.',
   'A Modrinth modpack file from your computer.': 'Eine Modrinth-Modpack-Datei von deinem Computer.',
@@ -17,6 +19,10 @@ export const de = {
     'Ein Paper-Fork für sehr große Server. Viele Plugins funktionieren damit nicht.',
   'A Paper fork with many extra settings and features.':
     'Ein Paper-Fork mit vielen zusätzlichen Einstellungen und Funktionen.',
+  'A player name has 1 to 16 letters, digits or underscores':
+    'Ein Spielername hat 1 bis 16 Buchstaben, Ziffern oder Unterstriche',
+  'A player name has 3 to 16 letters, digits or underscores':
+    'Ein Spielername hat 3 bis 16 Buchstaben, Ziffern oder Unterstriche',
   'A resource pack is created in the instance folder when the game starts and sits below your own packs. Buttons and option screens need Minecraft 1.20.2 or newer, older versions only get the background and logo. A custom layout of the menu is not possible with a resource pack. Single instances can differ: see Options of the instance.':
     'Beim Spielstart wird im Instanzordner ein Ressourcenpaket angelegt, das unter deinen eigenen Paketen liegt. Schaltflächen und Optionsmenüs brauchen Minecraft 1.20.2 oder neuer, ältere Versionen bekommen nur Hintergrund und Logo. Ein eigener Aufbau des Menüs ist mit einem Ressourcenpaket nicht möglich. Einzelne Instanzen können abweichen: siehe Optionen der Instanz.',
   Accent: 'Akzent',
@@ -25,7 +31,6 @@ export const de = {
   Account: 'Konto',
   'Account added': 'Konto hinzugefügt',
   'Account folder': 'Kontoordner',
-  'Account.': 'Konto.',
   Accounts: 'Konten',
   Action: 'Aktion',
   Actions: 'Aktionen',
@@ -94,7 +99,6 @@ export const de = {
   'Bedrock cannot be installed or switched to another version by Orvel. Each Bedrock instance has its own worlds, packs and settings. Orvel links the data folder of the instance you start. Close Minecraft Bedrock before starting another instance.':
     'Orvel kann Bedrock weder installieren noch auf eine andere Version umstellen. Jede Bedrock-Instanz hat ihre eigenen Welten, Pakete und Einstellungen. Orvel verknüpft den Datenordner der Instanz, die du startest. Schließe Minecraft Bedrock, bevor du eine andere Instanz startest.',
   'Bedrock Edition': 'Bedrock Edition',
-  'Bedrock instances work on Windows only': 'Bedrock-Instanzen funktionieren nur unter Windows',
   'Bedrock uses its own data again': 'Bedrock nutzt wieder seine eigenen Daten',
   'Bedrock uses its own data again. Nothing is deleted.':
     'Bedrock nutzt wieder seine eigenen Daten. Nichts wird gelöscht.',
@@ -129,27 +133,25 @@ export const de = {
     '„{0}“ auf Minecraft {1} umstellen? Sichere vorher die Welt.',
   'Change image…': 'Bild ändern…',
   'Change installation?': 'Installation ändern?',
-  'Change skin…': 'Skin ändern…',
   'Change version': 'Version ändern',
   'Changing the cape…': 'Ändere den Umhang…',
   'Check for updates': 'Nach Updates suchen',
   'Check for updates on start': 'Beim Start nach Updates suchen',
   'Check player accounts (online mode)': 'Spielerkonten prüfen (Online-Modus)',
   'Check regularly': 'Regelmäßig suchen',
-  'Checking for updates': 'Suche nach Updates',
   'Checking for updates {0}/{1}: {2}': 'Suche nach Updates {0}/{1}: {2}',
   'Checking for updates…': 'Suche nach Updates…',
   'Checking…': 'Suche…',
   'Choose a .mcpack, .mcaddon, .mcworld or .mctemplate file':
     'Wähle eine .mcpack-, .mcaddon-, .mcworld- oder .mctemplate-Datei',
   'Choose a launcher folder…': 'Launcher-Ordner wählen…',
+  'Choose a PNG, JPG, WebP or GIF image': 'Wähle ein PNG-, JPG-, WebP- oder GIF-Bild',
   'Choose a preset…': 'Vorlage wählen…',
   'Choose a source instance to turn this on.': 'Wähle eine Quellinstanz, um das einzuschalten.',
   'Choose another instance': 'Wähle eine andere Instanz',
   'Choose image…': 'Bild wählen…',
   'Choose version': 'Version wählen',
   Classic: 'Klassisch',
-  'Classic (wide arms)': 'Klassisch (breite Arme)',
   Clear: 'Leeren',
   'Click a cape below to see it on your skin.':
     'Klicke unten auf einen Umhang, um ihn an deinem Skin zu sehen.',
@@ -176,7 +178,7 @@ export const de = {
   Console: 'Konsole',
   Content: 'Inhalte',
   'Content list columns': 'Spalten der Inhaltsliste',
-  'Controls, video and sound options': 'Steuerung, Grafik- und Toneinstellungen',
+  'Controls, video and sound options': 'Steuerung, Grafik und Ton',
   'Copied into {0} of {1} instances, {2} could not be updated (is the game running?)':
     'In {0} von {1} Instanzen kopiert, {2} konnten nicht aktualisiert werden (läuft das Spiel?)',
   'Copied the settings of {0} into {1} instances': 'Einstellungen von {0} in {1} Instanzen kopiert',
@@ -188,7 +190,7 @@ export const de = {
   'Copy from': 'Kopieren von',
   'Copy instances of the Modrinth App, Prism Launcher, PolyMC, CurseForge or the Minecraft launcher.':
     'Kopiere Instanzen aus der Modrinth App, Prism Launcher, PolyMC, CurseForge oder dem Minecraft Launcher.',
-  'Copy these': 'Das hier kopieren',
+  'Copy these': 'Das wird kopiert',
   'Copy to all instances now': 'Jetzt in alle Instanzen kopieren',
   'Copy to all instances?': 'In alle Instanzen kopieren?',
   'Copy your settings?': 'Deine Einstellungen kopieren?',
@@ -207,19 +209,18 @@ export const de = {
     'Erstelle einen Paper-, Purpur-, Fabric- oder Vanilla-Server und spiele mit deinen Freunden. Orvel lädt alles herunter, auch Java.',
   'Create an instance first (Library).': 'Erstelle zuerst eine Instanz (Bibliothek).',
   'Create cape': 'Umhang erstellen',
-  'Create instance': 'Instanz erstellen',
   'Create server': 'Server erstellen',
   Created: 'Erstellt',
   'Created "{0}"': '„{0}“ erstellt',
   Creative: 'Kreativ',
   Ctrl: 'Strg',
-  Current: 'Aktuell',
   'Ctrl+Y': 'Strg+Y',
   'Ctrl+Z': 'Strg+Z',
+  Current: 'Aktuell',
   'Custom capes': 'Eigene Umhänge',
   'Custom color': 'Eigene Farbe',
   'Custom…': 'Eigene…',
-  Danger: 'Gefahr',
+  Danger: 'Warnfarbe',
   Dark: 'Dunkel',
   Data: 'Daten',
   Datapack: 'Datenpaket',
@@ -251,7 +252,7 @@ export const de = {
   Discover: 'Entdecken',
   'Discover more': 'Mehr entdecken',
   'Do nothing': 'Nichts tun',
-  'Downloading modpack files {0} / {1}': 'Lade Modpack-Dateien herunter {0} / {1}',
+  'Downloading modpack files {0} / {1}': 'Lade Modpack-Dateien herunter: {0} / {1}',
   'Downloading the server…': 'Lade den Server herunter…',
   'Downloading update… {0}': 'Lade Update herunter… {0}',
   'Downloading {0}…': 'Lade {0} herunter…',
@@ -292,7 +293,7 @@ export const de = {
   Export: 'Exportieren',
   'Export as .mrpack': 'Als .mrpack exportieren',
   'Export, import and reset your settings.':
-    'Exportiere, importiere und setze deine Einstellungen zurück.',
+    'Einstellungen exportieren, importieren und zurücksetzen.',
   'Exported: {0} files linked from Modrinth, {1} files included in the pack':
     'Exportiert: {0} Dateien von Modrinth verlinkt, {1} Dateien im Paket enthalten',
   'Exporting…': 'Exportiere…',
@@ -396,7 +397,7 @@ export const de = {
   Instances: 'Instanzen',
   'Instances, files, mods, accounts and themes.': 'Instanzen, Dateien, Mods, Konten und Designs.',
   Interface: 'Oberfläche',
-  'Into: {0}': 'Nach: {0}',
+  'Into: {0}': 'Ziel: {0}',
   Java: 'Java',
   'Java and memory': 'Java und Arbeitsspeicher',
   'Java executable': 'Java-Programmdatei',
@@ -418,13 +419,13 @@ export const de = {
   'Last played {0}': 'Zuletzt gespielt am {0}',
   'Last used': 'Zuletzt benutzt',
   Later: 'Später',
+  'latest.log and older logs.': 'latest.log und ältere Logs.',
   'Launch options': 'Startoptionen',
   'Launch options saved': 'Startoptionen gespeichert',
   'Launch options saved. {0} invalid environment line(s) were ignored.':
-    'Startoptionen gespeichert. {0} ungültige Zeile(n) mit Umgebungsvariablen wurden ignoriert.',
+    'Startoptionen gespeichert. {0} ungültige Zeile(n) bei den Umgebungsvariablen ignoriert.',
   'Launcher updates': 'Launcher-Updates',
   'Launcher while the game runs': 'Launcher während des Spiels',
-  'latest.log and older logs.': 'latest.log und ältere Logs.',
   Layout: 'Layout',
   'Leave this empty and Orvel finds or downloads the right Java for each Minecraft version.':
     'Lass das Feld leer, dann findet oder lädt Orvel das passende Java für jede Minecraft-Version.',
@@ -449,7 +450,6 @@ export const de = {
   'Look and tags': 'Aussehen und Tags',
   'Looking at the files…': 'Sehe die Dateien durch…',
   'Looking for other launchers…': 'Suche andere Launcher…',
-  'Looking for updates': 'Suche nach Updates',
   'Looking up {0}…': 'Suche {0}…',
   'Looks for new modpack versions and updates of mods, resource packs and shaders in all your instances.':
     'Sucht in all deinen Instanzen nach neuen Modpack-Versionen und nach Updates für Mods, Ressourcenpakete und Shader.',
@@ -463,8 +463,10 @@ export const de = {
   'Maximum memory (MB)': 'Maximaler Arbeitsspeicher (MB)',
   Memory: 'Arbeitsspeicher',
   'Memory, Java and login defaults for new instances.':
-    'Vorgaben für Arbeitsspeicher, Java und Anmeldung neuer Instanzen.',
+    'Vorgaben für neue Instanzen: Arbeitsspeicher, Java und Anmeldung.',
   'Memory: ': 'Arbeitsspeicher: ',
+  'Memory: min must be at least 256 MB, not above max, and max at most 65536 MB':
+    'Arbeitsspeicher: Das Minimum muss zwischen 256 MB und dem Maximum liegen, das Maximum darf höchstens 65536 MB sein',
   'Message in the server list': 'Nachricht in der Serverliste',
   Microsoft: 'Microsoft',
   'Microsoft login': 'Microsoft-Anmeldung',
@@ -514,8 +516,10 @@ export const de = {
     'Mods, Ressourcenpakete und Shader von Instanzen, die nicht laufen. Bei Modpacks wird immer zuerst gefragt.',
   'Mods, resource packs, shaders and modpacks in Discover and in the add dialogs. Endless scrolling loads more while you scroll.':
     'Mods, Ressourcenpakete, Shader und Modpacks unter „Entdecken“ und in den Dialogen zum Hinzufügen. Beim endlosen Scrollen wird laufend nachgeladen.',
+  'Mojang is limiting requests right now. Try again in a minute.':
+    'Mojang begrenzt gerade die Anfragen. Versuche es in einer Minute erneut.',
   Monospace: 'Feste Breite',
-  Move: 'Bewegen',
+  Move: 'Auswählen',
   'Move down': 'Nach unten',
   'Move to group': 'In Gruppe verschieben',
   'Move up': 'Nach oben',
@@ -560,13 +564,17 @@ export const de = {
   'No other launcher with instances was found. Use a .mrpack file, or choose the folder of your launcher below.':
     'Es wurde kein anderer Launcher mit Instanzen gefunden. Nutze eine .mrpack-Datei oder wähle unten den Ordner deines Launchers.',
   'No packs yet.': 'Noch keine Pakete.',
+  'No player with that name was found': 'Es wurde kein Spieler mit diesem Namen gefunden',
   'No players online': 'Keine Spieler online',
   'No plugins yet. Add some from Modrinth.': 'Noch keine Plugins. Füge welche von Modrinth hinzu.',
+  'No profiles found in this folder.': 'In diesem Ordner wurden keine Profile gefunden.',
   'No screenshots yet. Press F2 in the game.': 'Noch keine Screenshots. Drücke im Spiel F2.',
   'No servers yet': 'Noch keine Server',
   'No settings found': 'Keine Einstellungen gefunden',
   'No skins yet. Add one above or steal one from a player.':
     'Noch keine Skins. Füge oben einen hinzu oder klau dir einen von einem Spieler.',
+  'No supported launcher data found in this folder.':
+    'In diesem Ordner wurden keine Daten eines unterstützten Launchers gefunden.',
   'No versions found': 'Keine Versionen gefunden',
   'No worlds yet.': 'Noch keine Welten.',
   'No worlds yet. Start the game and create one.':
@@ -591,8 +599,6 @@ export const de = {
   Offline: 'Offline',
   'Offline account': 'Offline-Konto',
   'Offline account added': 'Offline-Konto hinzugefügt',
-  'Offline accounts have no skin. Sign in with a Microsoft account to see and change your skin.':
-    'Offline-Konten haben keinen Skin. Melde dich mit einem Microsoft-Konto an, um deinen Skin zu sehen und zu ändern.',
   'Offline accounts have no skin. Sign in with a Microsoft account to use skins. You can still collect skins here.':
     'Offline-Konten haben keinen Skin. Melde dich mit einem Microsoft-Konto an, um Skins zu nutzen. Sammeln kannst du sie hier trotzdem.',
   OK: 'OK',
@@ -653,10 +659,11 @@ export const de = {
   'Players can fight each other (PvP)': 'Spieler können gegeneinander kämpfen (PvP)',
   'Playing as': 'Du spielst als',
   'Plays without a Mojang login: no skin and no online servers.':
-    'Spielt ohne Mojang-Anmeldung: kein Skin und keine Online-Server.',
+    'Du spielst ohne Mojang-Anmeldung: kein Skin und keine Online-Server.',
   Playtime: 'Spielzeit',
   'Playtime per instance': 'Spielzeit pro Instanz',
-  'Please wait': 'Bitte warten',
+  'Please sign in to this account again (Settings > Account)':
+    'Bitte melde dich erneut mit diesem Konto an (Einstellungen > Konto)',
   'Please wait…': 'Bitte warten…',
   Plugins: 'Plugins',
   'Plugins come from Modrinth. Restart the server after installing or updating to load them.':
@@ -682,7 +689,7 @@ export const de = {
   Relevance: 'Relevanz',
   Reload: 'Neu laden',
   'Remember my choice (change it in Settings > Favorites)':
-    'Auswahl merken (änderbar unter Einstellungen > Favoriten)',
+    'Entscheidung merken (änderbar unter Einstellungen > Favoriten)',
   Remove: 'Entfernen',
   'Remove "{0}" from this server?': '„{0}“ von diesem Server entfernen?',
   'Remove "{0}"?': '„{0}“ entfernen?',
@@ -734,6 +741,7 @@ export const de = {
   'Search settings…': 'Einstellungen durchsuchen…',
   'Search {0} on Modrinth…': '{0} auf Modrinth suchen…',
   'Searching…': 'Suche…',
+  'Select all': 'Alle auswählen',
   'Selected cape': 'Gewählter Umhang',
   Send: 'Senden',
   Serif: 'Mit Serifen',
@@ -766,6 +774,7 @@ export const de = {
     'Zeigt das Symbol der Instanz unscharf hinter ihrer Kopfzeile.',
   Sidebar: 'Seitenleiste',
   'sign in again': 'erneut anmelden',
+  'Sign in again to load your capes': 'Melde dich erneut an, um deine Umhänge zu laden',
   'Sign in and manage your Minecraft accounts.':
     'Melde dich an und verwalte deine Minecraft-Konten.',
   'Sign in with a Microsoft account to choose between the capes you own.':
@@ -780,11 +789,9 @@ export const de = {
     'Skin geändert. Es kann eine Minute dauern, bis er überall zu sehen ist.',
   'Skin saved to your skins': 'Skin in deinen Skins gespeichert',
   Skins: 'Skins',
-  'Skins and capes': 'Skins und Umhänge',
   Skip: 'Überspringen',
   'Skips instances whose game is running.': 'Überspringt Instanzen, deren Spiel gerade läuft.',
   Slim: 'Schmal',
-  'Slim (thin arms)': 'Schmal (dünne Arme)',
   'Sort by': 'Sortieren nach',
   'Sorting switched to manual order': 'Sortierung auf eigene Reihenfolge umgestellt',
   'Source instance': 'Quellinstanz',
@@ -796,18 +803,19 @@ export const de = {
   'Starting {0}…': 'Starte {0}…',
   'Starting…': 'Startet…',
   Statistics: 'Statistik',
-  Stats: 'Statistik',
   'Stay open': 'Geöffnet lassen',
   'Steal skin': 'Skin klauen',
   'Steal skin: enter a player name': 'Skin klauen: Gib einen Spielernamen ein',
   Stop: 'Stoppen',
+  'Stop the instance before changing it': 'Stoppe die Instanz, bevor du sie änderst',
   'Stop the instance before deleting it': 'Stoppe die Instanz, bevor du sie löschst',
+  'Stop the instance before duplicating it': 'Stoppe die Instanz, bevor du sie duplizierst',
   'Stop the instance before updating it': 'Stoppe die Instanz, bevor du sie aktualisierst',
   'Stop the server first': 'Stoppe zuerst den Server',
   'Stop the server first: its files are in use':
-    'Stoppe zuerst den Server: Seine Dateien sind in Benutzung',
+    'Stoppe zuerst den Server: Seine Dateien werden gerade verwendet',
   Stopped: 'Gestoppt',
-  'Stopping…': 'Stoppt…',
+  'Stopping…': 'Wird gestoppt…',
   'Surface opacity (glass)': 'Deckkraft der Flächen (Glas)',
   Survival: 'Überleben',
   'Switch version': 'Version wechseln',
@@ -824,9 +832,7 @@ export const de = {
   'The changes to this cape are not saved.':
     'Die Änderungen an diesem Umhang werden nicht gespeichert.',
   'The command is too long ({0} bytes at most)': 'Der Befehl ist zu lang (höchstens {0} Bytes)',
-  'The config folder': 'Der Ordner config',
-  'The config folder. Modpack instances keep their own.':
-    'Der Ordner config. Modpack-Instanzen behalten ihren eigenen.',
+  'The config folder': 'Der Ordner „config“',
   'The console is empty. Start the server to see its output.':
     'Die Konsole ist leer. Starte den Server, um seine Ausgabe zu sehen.',
   'The default skins could not be loaded.': 'Die Standard-Skins konnten nicht geladen werden.',
@@ -842,7 +848,6 @@ export const de = {
     'Das Bild wird in den Einstellungsordner von Orvel kopiert.',
   'The installed memory could not be detected.':
     'Der eingebaute Arbeitsspeicher konnte nicht ermittelt werden.',
-  'The instance': 'Die Instanz',
   'the instance': 'der Instanz',
   'The instance is already running': 'Die Instanz läuft bereits',
   'The instances stay and move to "Ungrouped".':
@@ -850,14 +855,19 @@ export const de = {
   'The mods may not work: the other instance uses another Minecraft version or loader.':
     'Die Mods funktionieren vielleicht nicht: Die andere Instanz nutzt eine andere Minecraft-Version oder einen anderen Loader.',
   'The name is too long (40 characters at most)': 'Der Name ist zu lang (höchstens 40 Zeichen)',
-  'The newest version': 'Die neueste Version',
+  'The name is too long or contains invalid characters':
+    'Der Name ist zu lang oder enthält ungültige Zeichen',
+  'The name must have 1 to 40 characters': 'Der Name muss 1 bis 40 Zeichen haben',
   'the newest version': 'die neueste Version',
   'The official server from Mojang, without plugins or mods.':
     'Der offizielle Server von Mojang, ohne Plugins oder Mods.',
   'The offline account is removed.': 'Das Offline-Konto wird entfernt.',
   'The other instance uses another Minecraft version. The game may reset settings it does not understand.':
     'Die andere Instanz nutzt eine andere Minecraft-Version. Das Spiel setzt Einstellungen, die es nicht versteht, eventuell zurück.',
-  'The packs in the resourcepacks folder': 'Die Pakete im Ordner resourcepacks',
+  'The packs in the resourcepacks folder': 'Die Pakete im Ordner „resourcepacks“',
+  'The port must be a number': 'Der Port muss eine Zahl sein',
+  'The port must be between 1024 and 65535': 'Der Port muss zwischen 1024 und 65535 liegen',
+  'The server is not running': 'Der Server läuft nicht',
   'The servers of the Multiplayer screen': 'Die Server im Mehrspieler-Menü',
   'The settings file is read-only (written by a newer Orvel).':
     'Die Einstellungsdatei ist schreibgeschützt (sie stammt von einem neueren Orvel).',
@@ -865,8 +875,6 @@ export const de = {
     'Die Einstellungen von „{0}“ ersetzen die gleichnamigen Dateien in {1} anderen Instanzen.',
   'The skin is removed from your list. Your account keeps its current skin.':
     'Der Skin wird aus deiner Liste entfernt. Dein Konto behält seinen aktuellen Skin.',
-  'The skin must be a PNG file with 64×64 pixels.':
-    'Der Skin muss eine PNG-Datei mit 64×64 Pixeln sein.',
   'The theme file is deleted.': 'Die Designdatei wird gelöscht.',
   'The update failed: {0}': 'Das Update ist fehlgeschlagen: {0}',
   'The world save. Copy it to make a backup.':
@@ -882,10 +890,14 @@ export const de = {
   'There is no other instance to import from.':
     'Es gibt keine andere Instanz, aus der du importieren kannst.',
   'This account does not own any capes yet.': 'Dieses Konto besitzt noch keine Umhänge.',
-  'This account uses a default skin.': 'Dieses Konto nutzt einen Standard-Skin.',
+  'This account does not own Minecraft: Java Edition':
+    'Dieses Konto besitzt Minecraft: Java Edition nicht',
   'This build has no Microsoft client ID. Developers: set CLIENT_ID in core/src/config or enter one under General > Advanced.':
     'Dieser Build hat keine Microsoft-Client-ID. Für Entwickler: Setze CLIENT_ID in core/src/config oder gib eine unter Allgemein > Erweitert ein.',
+  'This build has no Microsoft client ID. Developers: set CLIENT_ID in core/src/config or enter one under Settings > General > Advanced.':
+    'Dieser Build hat keine Microsoft-Client-ID. Für Entwickler: Setze CLIENT_ID in core/src/config oder gib eine unter Einstellungen > Allgemein > Erweitert ein.',
   'This entry always stays visible': 'Dieser Eintrag bleibt immer sichtbar',
+  'This file is not valid JSON': 'Diese Datei ist kein gültiges JSON',
   'This folder is empty.': 'Dieser Ordner ist leer.',
   'This instance cannot take this project.': 'Dieses Projekt passt nicht zu dieser Instanz.',
   'This instance does not exist': 'Diese Instanz gibt es nicht',
@@ -893,6 +905,13 @@ export const de = {
     'Diese Instanz hat noch keine Welten. Starte sie einmal und erstelle eine Welt.',
   'This instance is the template. Its settings are copied into all your other instances.':
     'Diese Instanz ist die Vorlage. Ihre Einstellungen werden in all deine anderen Instanzen kopiert.',
+  'This is not a Orvel backup file': 'Das ist keine Orvel-Sicherung',
+  'This is not a Orvel theme file': 'Das ist keine Orvel-Designdatei',
+  'This is not a PNG image': 'Das ist kein PNG-Bild',
+  'This is not a working Java executable': 'Das ist keine funktionierende Java-Programmdatei',
+  'This Microsoft account has no Xbox account. Create one first.':
+    'Zu diesem Microsoft-Konto gibt es kein Xbox-Konto. Erstelle zuerst eines.',
+  'This player uses a default skin': 'Dieser Spieler nutzt einen Standard-Skin',
   'This skin file could not be read.': 'Diese Skin-Datei konnte nicht gelesen werden.',
   'This version is already installed': 'Diese Version ist schon installiert',
   'This view cannot draw.': 'In dieser Ansicht kann nicht gezeichnet werden.',
@@ -917,7 +936,6 @@ export const de = {
   'Update all': 'Alle aktualisieren',
   'Update all ({0})': 'Alle aktualisieren ({0})',
   'Update modpack': 'Modpack aktualisieren',
-  'Update modpack?': 'Modpack aktualisieren?',
   'Update now': 'Jetzt aktualisieren',
   'Update to {0}': 'Auf {0} aktualisieren',
   'Updated "{0}" to {1}': '„{0}“ auf {1} aktualisiert',
@@ -1014,7 +1032,7 @@ export const de = {
   '{0} → {1}. Your worlds and the mods you added yourself stay.':
     '{0} → {1}. Deine Welten und selbst hinzugefügten Mods bleiben erhalten.',
   '{0}: Checking files…': '{0}: Prüfe Dateien…',
-  '{0}: Downloading {1} / {2}': '{0}: Lade herunter {1} / {2}',
+  '{0}: Downloading {1} / {2}': '{0}: Download {1} / {2}',
   '{0}: Installing the mod loader. This can take a few minutes the first time…':
     '{0}: Installiere den Mod-Loader. Beim ersten Mal kann das ein paar Minuten dauern…',
   '{0}: Minecraft Bedrock is starting…': '{0}: Minecraft Bedrock startet…',

@@ -1,6 +1,6 @@
 const allVisible = (...ids) => ids.map((id) => ({ id, visible: true }));
 
-export const SCHEMA_VERSION = 1;
+const SCHEMA_VERSION = 1;
 
 /** The backend answers its own defaults; these serve when it cannot, and for resetting. */
 export const DEFAULT_SETTINGS = {

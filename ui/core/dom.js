@@ -47,15 +47,27 @@ export const ownClick = (action) => (event) => {
   action(event);
 };
 
+function clickByKey(event) {
+  if (event.target !== event.currentTarget || !['Enter', ' '].includes(event.key)) return;
+  event.preventDefault();
+  event.target.click();
+}
+
 /** Lets the keyboard reach and press an element that has an `onclick` but is no button. */
 export function pressable(element) {
   element.tabIndex = 0;
-  element.addEventListener('keydown', (event) => {
-    if (event.target !== element || (event.key !== 'Enter' && event.key !== ' ')) return;
-    event.preventDefault();
-    element.click();
-  });
+  element.addEventListener('keydown', clickByKey);
   return element;
+}
+
+/** Runs `redraw`, which replaces controls in `box`: the keyboard keeps its place among them. */
+export function keepingFocus(box, redraw) {
+  const controls = () => $$('button, input, select, [tabindex]', box);
+  const focused = document.activeElement;
+  const place = box.contains(focused) ? controls().indexOf(focused) : -1;
+  redraw();
+  if (place >= 0)
+    (focused.isConnected ? focused : controls()[place])?.focus({ preventScroll: true });
 }
 
 export const noteEl = (text) => el('p', { className: 'note' }, text);

@@ -21,7 +21,7 @@ export const FAV_MODES = [
 
 const MAX_FAVORITES = 300;
 
-export const favKindOk = (kind) => FAV_KINDS.some(([known]) => known === kind);
+const favKindOk = (kind) => FAV_KINDS.some(([known]) => known === kind);
 
 /** Every favourite: { projectId, kind, title, icon, slug }. */
 export const favList = () => asList(getPath('favorites.items'));

@@ -6,7 +6,7 @@ import { hideProgress } from './status.js';
 /** Instance id to "starting" or "running". Only play.js changes it. */
 export const games = new Map();
 
-export const anyStarting = () => [...games.values()].includes('starting');
+const anyStarting = () => [...games.values()].includes('starting');
 
 /** Hides the progress bar, unless a starting game still needs it. */
 export function releaseProgress() {
@@ -14,7 +14,7 @@ export function releaseProgress() {
 }
 
 /** What the instance's play button shows. */
-export function playState(id) {
+function playState(id) {
   const state = games.get(id);
   if (state === 'running') return { text: t('Stop'), danger: true, disabled: false };
   if (state === 'starting') return { text: t('Starting…'), danger: false, disabled: true };

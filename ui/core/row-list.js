@@ -1,4 +1,4 @@
-import { fill } from './dom.js';
+import { fill, keepingFocus } from './dom.js';
 import { clamp } from './values.js';
 
 /** Rows kept beyond each edge of the window, for the wheel and the keyboard to move into. */
@@ -44,7 +44,7 @@ export class RowList {
   draw(entries) {
     if (this.#drawn.size === 0) fill(this.#box);
     this.#entries = entries;
-    this.#render();
+    keepingFocus(this.#box, () => this.#render());
   }
 
   #measure() {

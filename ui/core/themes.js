@@ -20,8 +20,8 @@ export const SYSTEM_THEME = { id: 'system', name: 'System' };
 
 export const THEMES = { custom: [] };
 
-export const allThemes = () => [...BUILTIN_THEMES, ...THEMES.custom];
-export const findTheme = (id) => allThemes().find((theme) => theme.id === id);
+const allThemes = () => [...BUILTIN_THEMES, ...THEMES.custom];
+const findTheme = (id) => allThemes().find((theme) => theme.id === id);
 
 export async function loadThemes() {
   THEMES.custom = await invoke('list_themes').catch(() => []);

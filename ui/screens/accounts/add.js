@@ -2,7 +2,7 @@
 import { invoke, listen } from '../../core/bridge.js';
 import { $ } from '../../core/dom.js';
 import { t } from '../../core/i18n.js';
-import { setStatus, showError } from '../../core/status.js';
+import { setStatus, showError, toast } from '../../core/status.js';
 import { showAccount } from './list.js';
 
 /** The dialog opens with the backend's "login-code"; closing it does not end the sign-in. */
@@ -12,12 +12,17 @@ export async function addMicrosoftAccount() {
   await showAccount();
 }
 
+function onCopied() {
+  setStatus(t('Code copied'));
+  // The status line is behind the dialog.
+  toast(t('Code copied'));
+}
+
 function showLoginCode({ url, code }) {
   $('#loginUrl').textContent = url;
   $('#loginCode').textContent = code;
   $('#loginOpen').onclick = () => invoke('open_url', { url }).catch(showError);
-  $('#loginCopy').onclick = () =>
-    navigator.clipboard.writeText(code).then(() => setStatus(t('Code copied')), showError);
+  $('#loginCopy').onclick = () => navigator.clipboard.writeText(code).then(onCopied, showError);
   if (!$('#loginDialog').open) $('#loginDialog').showModal();
 }
 

@@ -1,5 +1,6 @@
 // The pop-up of the account button.
-import { $, classes, dismissOnOutsidePress, el, fill, noteEl, pressable } from '../../core/dom.js';
+import { refill } from '../../core/controls.js';
+import { $, classes, dismissOnOutsidePress, el, noteEl, pressable } from '../../core/dom.js';
 import { requests } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
 import { showTab } from '../../core/tabs.js';
@@ -8,6 +9,7 @@ import { headEl } from './heads.js';
 import { accountList, removeButton, useAccount } from './list.js';
 
 function closeAccPop() {
+  if ($('#accPop').contains(document.activeElement)) $('#avatar').focus();
   $('#accPop').hidden = true;
 }
 
@@ -38,7 +40,7 @@ function manageAccounts() {
 
 export function renderAccPop() {
   if ($('#accPop').hidden) return;
-  fill(
+  refill(
     $('#accPop'),
     el('div', { className: 'ap-label' }, t('Playing as')),
     accountList.length > 0 ? accountList.map(accountRow) : noteEl(t('No account yet.')),

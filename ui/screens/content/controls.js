@@ -8,10 +8,11 @@ export function enableSwitch(item, toggle) {
   const title = item.enabled ? t('Disable') : t('Enable');
   const input = el('input', { type: 'checkbox', checked: item.enabled, ariaLabel: title });
   input.onchange = async () => {
-    // The file is about to get another name, so a second click would miss it.
-    input.disabled = true;
+    // The file is about to get another name, so a second click would miss it. Disabling the switch
+    // would cost it the keyboard's focus.
+    input.onclick = () => false;
     await toggle(input.checked);
-    Object.assign(input, { disabled: false, checked: item.enabled });
+    Object.assign(input, { onclick: null, checked: item.enabled });
   };
   return switchEl(input, title);
 }

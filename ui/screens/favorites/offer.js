@@ -32,7 +32,7 @@ async function askForFavorites(instance, mayRemember) {
   const { list, chosen } = choiceList(instance);
   const remember = el('input', { type: 'checkbox' });
   const rememberText = t('Remember my choice (change it in Settings > Favorites)');
-  const add = el('button', { className: 'primary', value: 'add' });
+  const add = el('button', { className: 'primary', value: 'add', autofocus: true });
   list.onchange = () => {
     const count = chosen().length;
     add.disabled = count === 0;

@@ -65,7 +65,11 @@ function drawFavorites(list, onChange) {
 
 /** The panel that finds further favourites. It makes `feed` anew. */
 function searchPanel(onChange) {
-  const kinds = fillSelect(el('select'), translatedOptions(FAV_KINDS), kind);
+  const kinds = fillSelect(
+    el('select', { ariaLabel: t('Type') }),
+    translatedOptions(FAV_KINDS),
+    kind,
+  );
   const field = el('input', { className: 'grow', placeholder: t('Search Modrinth…') });
   const box = el('div', { className: 'list fav-results' });
   const pagerBox = el('div', { className: 'pager' });

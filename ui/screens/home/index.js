@@ -1,4 +1,5 @@
 import { invoke } from '../../core/bridge.js';
+import { refill } from '../../core/controls.js';
 import { coverEl } from '../../core/covers.js';
 import { $, el, fill, noteEl, pressable } from '../../core/dom.js';
 import { fmtDate, loaderLabel } from '../../core/format.js';
@@ -45,7 +46,7 @@ function renderRecent(instances) {
     .slice(0, count)
     .map(recentRow);
   const hint = t('No instances yet. Create one in the Library or install a modpack below.');
-  fill($('#homeRecent'), rows.length > 0 ? rows : noteEl(hint));
+  refill($('#homeRecent'), rows.length > 0 ? rows : noteEl(hint));
 }
 
 async function loadRecent() {

@@ -1,5 +1,6 @@
 // The Content tab: the installed files, with their filters and the selection.
 import { setVars } from '../../core/appearance.js';
+import { refill } from '../../core/controls.js';
 import { $, $$, el, fill, markActive } from '../../core/dom.js';
 import { hooks } from '../../core/hooks.js';
 import { locale, t } from '../../core/i18n.js';
@@ -103,7 +104,8 @@ function renderHead(hasUpdates) {
     '--m-cols': [...widths, 'var(--m-actions-w)'].join(' '),
   };
   setVars(grid, $('#mTable'));
-  fill($('#mHead'), selectAllBox, headCells(columns));
+  selectAllBox.ariaLabel = t('Select all');
+  refill($('#mHead'), selectAllBox, headCells(columns));
 }
 
 const addContent = () => openAdd(filter === 'all' ? 'mod' : filter, world);

@@ -1,3 +1,4 @@
+import { switchEl } from '../../core/controls.js';
 import { el, fillSelect } from '../../core/dom.js';
 import { t } from '../../core/i18n.js';
 import { field } from './widgets.js';
@@ -20,8 +21,7 @@ function choice(...choices) {
 
 function toggle(value) {
   const check = el('input', { type: 'checkbox', checked: value === 'true' });
-  const element = el('span', { className: 'switch' }, check, el('span', { className: 'slider' }));
-  return { element, read: () => String(check.checked) };
+  return { element: switchEl(check), read: () => String(check.checked) };
 }
 
 /** Key, control, label, the value that the server assumes without the key, and a note. */
