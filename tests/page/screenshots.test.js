@@ -84,3 +84,15 @@ test('the viewer never shows, or deletes, another picture than the one it names'
   await launcher.expectTexts('#shots', ['No screenshots yet. Press F2 in the game.']);
   assert.equal(await page.isVisible('#viewer'), false);
 });
+
+test('the keyboard goes into the viewer, and from there and the quick search back to its tile', async (t) => {
+  const { page } = await openWith(t, { 'a.png': picture(1), 'b.png': picture(2) });
+  async function focusAfter(...keys) {
+    for (const key of keys) await page.keyboard.press(key);
+    return page.evaluate(() => document.activeElement.id || document.activeElement.dataset.name);
+  }
+  await page.focus('.shot[data-name="a.png"]');
+  assert.equal(await focusAfter('Enter', 'Tab'), 'vPrev');
+  assert.equal(await focusAfter('Control+k', 'Escape'), 'vPrev');
+  assert.equal(await focusAfter('Escape'), 'a.png');
+});

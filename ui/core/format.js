@@ -15,6 +15,12 @@ export const loaderName = (loader) =>
 export const loaderLabel = ({ loader, loader_version: version }) =>
   loader !== 'vanilla' && version ? `${loaderName(loader)} ${version}` : loaderName(loader);
 
+/** An instance as an option of a select: its id, and "Survival · 1.21.1 · Fabric". */
+export const instanceOption = ({ id, name, mc_version: version, loader }) => [
+  id,
+  [name, version, loaderName(loader)].join(' · '),
+];
+
 /** "2h 5m" or "5m"; the empty text for no time at all. */
 export function fmtPlaytime(secs) {
   if (!secs) return '';

@@ -3,6 +3,9 @@ import { hooks } from './hooks.js';
 
 export let currentTab = 'home';
 
+/** A handler that runs `action` only while the tab `name` is showing. */
+export const whileOnTab = (name, action) => () => currentTab === name && action();
+
 export function showTab(name) {
   currentTab = name;
   hooks.tabShown(name).run();

@@ -18,14 +18,13 @@ export function selectTheme(id) {
   changeLook({ theme: id, followSystem: id === SYSTEM_THEME.id, ...(custom && metricsOf(custom)) });
 }
 
-/** Stores a theme and makes it the current one. Resolves false when it was refused. */
+/** Gives the id under which the theme was stored, or null when it was refused. */
 export async function saveTheme(theme) {
   const saved = await invoke('save_theme', { theme: themeFile(theme) }).catch(showError);
-  if (!saved) return false;
+  if (!saved) return null;
   await loadThemes();
-  selectTheme(saved.id);
   setStatus(t('Theme "{0}" saved', [saved.name]));
-  return true;
+  return saved.id;
 }
 
 export async function exportThemeFile(theme) {

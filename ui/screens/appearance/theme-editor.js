@@ -7,7 +7,7 @@ import { t } from '../../core/i18n.js';
 import { S } from '../../core/settings.js';
 import { activeTheme, uniqueThemeId } from '../../core/themes.js';
 import { DENSITIES, FONTS } from './look.js';
-import { metricsOf, saveTheme } from './theme-actions.js';
+import { metricsOf, saveTheme, selectTheme } from './theme-actions.js';
 
 const COLOR_FIELDS = Object.entries({
   bg: 'Background',
@@ -70,8 +70,12 @@ async function onSave(event) {
   event.preventDefault();
   // A second click would store a new theme once more, under the next free id.
   $('#teSave').disabled = true;
-  if (await saveTheme(themeFromEditor())) dialog.close();
+  const id = await saveTheme(themeFromEditor());
   $('#teSave').disabled = false;
+  if (!id) return;
+  // Closing first returns the keyboard to the button that the redraw is about to replace.
+  dialog.close();
+  selectTheme(id);
 }
 
 export function initThemeEditor() {

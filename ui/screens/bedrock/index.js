@@ -1,7 +1,8 @@
 // The Bedrock Edition section at the end of the library.
 import { invoke } from '../../core/bridge.js';
+import { refill } from '../../core/controls.js';
 import { coverStyle } from '../../core/covers.js';
-import { el, fill, noteEl } from '../../core/dom.js';
+import { el, noteEl } from '../../core/dom.js';
 import { initial } from '../../core/format.js';
 import { hooks, requests } from '../../core/hooks.js';
 import { t, tr } from '../../core/i18n.js';
@@ -59,7 +60,7 @@ function list({ instances, found, problem }) {
 
 function renderBedrockSection(state) {
   section.hidden = !state?.supported || state.instances.length === 0;
-  fill(section, !section.hidden && [head(state), list(state)]);
+  refill(section, !section.hidden && [head(state), list(state)]);
 }
 
 const beginLoad = staleGuard();

@@ -1,6 +1,7 @@
 // An instance's own accent colour, its tags and its choice of the in-game menu theme.
 import { expandHex, isHex } from '../../core/colors.js';
-import { $, el, fill } from '../../core/dom.js';
+import { refill } from '../../core/controls.js';
+import { $, el } from '../../core/dom.js';
 import { hooks } from '../../core/hooks.js';
 import { t, tr } from '../../core/i18n.js';
 import { current, decorateMHeader } from '../../core/instance-page.js';
@@ -49,8 +50,8 @@ function renderTagEditor() {
   const tags = tagsOf(current.id);
   // A tag is the user's own text and never translated, so a suggestion is stored as it reads.
   const suggestions = TAG_SUGGESTIONS.map((tag) => tr(tag)).filter((tag) => !tags.includes(tag));
-  fill($('#kTags'), tags.map(removableTag));
-  fill(
+  refill($('#kTags'), tags.map(removableTag));
+  refill(
     $('#kSugg'),
     suggestions.map((tag) => rowButton(tag, () => addTag(tag))),
   );

@@ -1,24 +1,14 @@
 // The dialog that copies settings and content of another instance into the open one.
 import { invoke } from '../../core/bridge.js';
+import { COPY_CATEGORIES } from '../../core/copy-categories.js';
 import { confirmDialog } from '../../core/dialogs.js';
 import { $, $$, el, fill, fillSelect, noteEl } from '../../core/dom.js';
-import { fmtSize, loaderName } from '../../core/format.js';
+import { fmtSize, instanceOption } from '../../core/format.js';
 import { hooks } from '../../core/hooks.js';
 import { t, tr } from '../../core/i18n.js';
 import { current } from '../../core/instance-page.js';
 import { setStatus, showError } from '../../core/status.js';
 import { staleGuard } from '../../core/timing.js';
-
-/** Each category's label and description. */
-const II_LABELS = new Map([
-  ['options', ['Game settings', 'Controls, video and sound options']],
-  ['servers', ['Server list', 'The servers of the Multiplayer screen']],
-  ['resourcepacks', ['Resource packs', 'The packs in the resourcepacks folder']],
-  ['shaders', ['Shader packs', 'With their settings']],
-  ['config', ['Mod settings', 'The config folder']],
-  ['mods', ['Mods', 'Works only with the same Minecraft version and loader']],
-  ['saves', ['Worlds', 'Copies all worlds']],
-]);
 
 const HARMLESS = ['options', 'servers', 'resourcepacks', 'shaders'];
 const CONTENT = ['mods', 'resourcepacks', 'shaders'];
@@ -47,7 +37,7 @@ function iiUpdate(preview) {
 }
 
 function categoryRow({ key, present, files, bytes }, preview) {
-  const [label, description] = II_LABELS.get(key)?.map((text) => t(text)) ?? [key, ''];
+  const [label, description] = COPY_CATEGORIES.get(key)?.map((text) => t(text)) ?? [key, ''];
   const isSuggested = HARMLESS.includes(key) || (key === 'config' && isSameGame(preview));
   const amount = `${fmtSize(bytes)} · ${t('{0} files', [files])}`;
   return el(
@@ -84,11 +74,6 @@ function iiPreview() {
   );
 }
 
-const sourceOption = ({ id, name, mc_version: version, loader }) => [
-  id,
-  [name, version, loaderName(loader)].join(' · '),
-];
-
 async function openImport(instance) {
   const list = await invoke('list_instances').catch(showError);
   if (!list || current?.id !== instance.id) return;
@@ -96,7 +81,7 @@ async function openImport(instance) {
   sources = list.filter(({ id }) => id !== target.id);
   if (sources.length === 0) return showError(t('There is no other instance to import from.'));
   $('#iiTarget').textContent = t('Into: {0}', [target.name]);
-  fillSelect($('#iiFrom'), sources.map(sourceOption));
+  fillSelect($('#iiFrom'), sources.map(instanceOption));
   $('#instImportDialog').showModal();
   iiPreview();
 }

@@ -1,17 +1,18 @@
 import { invoke } from '../../core/bridge.js';
+import { COPY_CATEGORIES } from '../../core/copy-categories.js';
 import { confirmDialog } from '../../core/dialogs.js';
 import { t } from '../../core/i18n.js';
 import { ensureSaved, getPath } from '../../core/settings.js';
 import { setStatus, showError, toast } from '../../core/status.js';
 import { asList } from '../../core/values.js';
 
-export const SYNC_CATS = new Map([
-  ['options', 'Game settings'],
-  ['servers', 'Server list'],
-  ['resourcepacks', 'Resource packs'],
-  ['shaders', 'Shader packs'],
-  ['config', 'Mod settings'],
-]);
+/** The labels, by key, of what does not depend on the Minecraft version and so can be synced. */
+export const SYNC_CATS = new Map(
+  ['options', 'servers', 'resourcepacks', 'shaders', 'config'].map((key) => [
+    key,
+    COPY_CATEGORIES.get(key)[0],
+  ]),
+);
 
 const syncCatName = (key) => (SYNC_CATS.has(key) ? t(SYNC_CATS.get(key)) : key);
 

@@ -10,7 +10,7 @@ import {
   swCtl,
 } from '../../core/controls.js';
 import { $, noteEl } from '../../core/dom.js';
-import { loaderName } from '../../core/format.js';
+import { instanceOption } from '../../core/format.js';
 import { t } from '../../core/i18n.js';
 import { setCfg } from '../../core/settings.js';
 import { showError } from '../../core/status.js';
@@ -40,13 +40,7 @@ async function copyToAll() {
 
 function sourcePanel() {
   const label = 'Take settings from';
-  const options = [
-    ['', t('None (sync is off)')],
-    ...instances.map(({ id, name, mc_version: version, loader }) => [
-      id,
-      [name, version, loaderName(loader)].join(' · '),
-    ]),
-  ];
+  const options = [['', t('None (sync is off)')], ...instances.map(instanceOption)];
   return panel(
     'Source instance',
     ctl(

@@ -12,11 +12,15 @@ import { qsBuild } from './entries.js';
 /** The entries shown, and the index of the highlighted one. */
 const QS = { items: [], sel: 0 };
 
+/** What had the keyboard before the search opened. */
+let opener = null;
+
 export const isQuickSearchOpen = () => !$('#qs').hidden;
 
 function closeQuickSearch() {
   $('#qsInput').blur();
   $('#qs').hidden = true;
+  opener?.focus({ preventScroll: true });
 }
 
 function qsRun({ inst, run }, openOnly) {
@@ -65,6 +69,7 @@ function search() {
 }
 
 function openQuickSearch() {
+  opener = document.activeElement;
   $('#qsInput').value = '';
   $('#qs').hidden = false;
   search();

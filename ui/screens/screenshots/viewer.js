@@ -1,6 +1,6 @@
 import { invoke } from '../../core/bridge.js';
 import { confirmDialog, isDialogOpen } from '../../core/dialogs.js';
-import { $ } from '../../core/dom.js';
+import { $, $$ } from '../../core/dom.js';
 import { hooks } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
 import { showError } from '../../core/status.js';
@@ -9,19 +9,30 @@ import { staleGuard } from '../../core/timing.js';
 /** The instance, its screenshots' names and the index of the one shown; null while closed. */
 let shown = null;
 
+/** What had the keyboard before the viewer opened. */
+let opener = null;
+
 const beginRead = staleGuard();
 
 const shownName = () => shown.names[shown.idx];
 const shownFile = () => ({ id: shown.id, rel: `screenshots/${shownName()}` });
 
+/** The keyboard must not wander through what the viewer covers. */
+function setViewerOpen(isOpen) {
+  if (isOpen) opener = document.activeElement;
+  $('#viewer').hidden = !isOpen;
+  for (const covered of $$('#titlebar, #app')) covered.inert = isOpen;
+  (isOpen ? $('#viewer') : opener)?.focus({ preventScroll: true });
+}
+
 export async function openViewer(id, names, idx) {
   if (idx < 0 || idx >= names.length) return;
   const isStale = beginRead();
+  if (!shown) setViewerOpen(true);
   shown = { id, names, idx };
   // The previous picture must never stand above this name: "Delete" goes by the name.
   $('#vImg').removeAttribute('src');
   $('#vName').textContent = `${names[idx]}  (${idx + 1}/${names.length})`;
-  $('#viewer').hidden = false;
   try {
     const url = await invoke('read_screenshot', { id, name: names[idx] });
     if (!isStale()) $('#vImg').src = url;
@@ -31,9 +42,10 @@ export async function openViewer(id, names, idx) {
 }
 
 function closeViewer() {
+  if (!shown) return;
   beginRead();
   shown = null;
-  $('#viewer').hidden = true;
+  setViewerOpen(false);
   $('#vImg').removeAttribute('src');
 }
 

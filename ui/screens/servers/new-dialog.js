@@ -12,6 +12,7 @@ const beginVersions = staleGuard();
 
 function showProblem(text) {
   $('#srvNewErr').textContent = text;
+  if (text) $('#srvNewErr').scrollIntoView({ block: 'nearest' });
 }
 
 function showMemory() {

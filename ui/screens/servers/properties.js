@@ -11,9 +11,10 @@ function input(type) {
   };
 }
 
-function choice(...choices) {
+/** The file holds a choice's English label in lower case. */
+function choice(...labels) {
   return (value) => {
-    const options = choices.map((name) => [name, name]);
+    const options = labels.map((label) => [label.toLowerCase(), t(label)]);
     const element = fillSelect(el('select'), options, value);
     return { element, read: () => element.value };
   };
@@ -29,8 +30,8 @@ const SRV_PROPS = [
   ['motd', input('text'), 'Message in the server list', 'A Minecraft Server'],
   ['server-port', input('number'), 'Port', '25565'],
   ['max-players', input('number'), 'Max players', '20'],
-  ['gamemode', choice('survival', 'creative', 'adventure', 'spectator'), 'Game mode', 'survival'],
-  ['difficulty', choice('peaceful', 'easy', 'normal', 'hard'), 'Difficulty', 'easy'],
+  ['gamemode', choice('Survival', 'Creative', 'Adventure', 'Spectator'), 'Game mode', 'survival'],
+  ['difficulty', choice('Peaceful', 'Easy', 'Normal', 'Hard'), 'Difficulty', 'easy'],
   ['view-distance', input('number'), 'View distance (chunks)', '10'],
   ['pvp', toggle, 'Players can fight each other (PvP)', 'true'],
   ['white-list', toggle, 'Whitelist (only listed players can join)', 'false'],

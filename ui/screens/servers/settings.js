@@ -96,7 +96,7 @@ async function changeVersion(server, mcVersion) {
 }
 
 function versionPanel(server) {
-  const select = fillSelect(el('select'), [['', t('Loading…')]]);
+  const select = fillSelect(el('select', { title: t('Minecraft version') }), [['', t('Loading…')]]);
   const change = button(t('Change version'), '', () => changeVersion(server, select.value), true);
   loadVersions(server.software).then(
     (versions) => {

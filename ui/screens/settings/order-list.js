@@ -14,11 +14,12 @@ export function orderList(path, ids, labelOf, { locked = [], after }) {
   const list = normalizeList(getPath(path), ids);
   for (const entry of list) entry.visible ||= locked.includes(entry.id);
 
-  /** The keyboard stays on the entry's control, wherever the entry has gone. */
+  /** The keyboard stays on the entry's control or, at an end of the list, on its other arrow. */
   function commit(entry, control) {
     setCfg(path, list);
     fill(box, list.map(row));
-    $(control, box.children[list.indexOf(entry)]).focus({ preventScroll: true });
+    const moved = box.children[list.indexOf(entry)];
+    ($(`${control}:enabled`, moved) ?? $('button:enabled', moved)).focus({ preventScroll: true });
     after();
   }
 

@@ -69,7 +69,7 @@ export const removeCape = ({ id }) =>
     CP.custom = CP.custom.filter((cape) => cape.id !== id);
   });
 
-/** Stores a drawing, given as Base64, and shows it in the preview. */
+/** Stores a drawing, given as Base64. Gives the stored image, or null if it is not listed. */
 export async function storeCape(data, name, replace) {
   let saved = await invoke('cape_add_data', { data, name, replace });
   // An unchanged picture keeps its entry, which would swallow a new name.
@@ -78,5 +78,5 @@ export async function storeCape(data, name, replace) {
   await reloadCustomCapes();
   setCollapsed('customCapes', false);
   toast(t('Cape "{0}" saved', [saved.name]));
-  previewCape(CP.custom.find(({ id }) => id === saved.id)?.image ?? null);
+  return CP.custom.find(({ id }) => id === saved.id)?.image ?? null;
 }

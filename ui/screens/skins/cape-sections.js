@@ -103,9 +103,13 @@ const customCard = (cape) =>
         openCapeEditor({ name: cape.name, src: cape.image, replaceId: cape.id }),
       ),
       plainButton(t('Export'), () => actions.exportCape(cape), t('Save as PNG file')),
-      renameButton(t('Rename cape'), () => actions.renameCape(cape)),
-      removeButton(cape.name, t('The cape is removed from your library.'), () =>
-        actions.removeCape(cape),
+      el(
+        'div',
+        { className: 'sk-icons' },
+        renameButton(t('Rename cape'), () => actions.renameCape(cape)),
+        removeButton(cape.name, t('The cape is removed from your library.'), () =>
+          actions.removeCape(cape),
+        ),
       ),
     ],
   });

@@ -1,8 +1,9 @@
-import { $, fill } from '../../core/dom.js';
+import { refill } from '../../core/controls.js';
+import { $ } from '../../core/dom.js';
 import { hooks } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
 import { showError } from '../../core/status.js';
-import { currentTab } from '../../core/tabs.js';
+import { whileOnTab } from '../../core/tabs.js';
 import { staleGuard } from '../../core/timing.js';
 import { accountsChanged, activeAccount } from '../accounts/index.js';
 import { forgetOwnedCapes, loadCapes } from './cape-actions.js';
@@ -25,7 +26,7 @@ function accountNotice() {
 }
 
 function renderSkins() {
-  fill($('#skinsBox'), accountNotice(), capePreviewPanel(), skinSections(), capeSections());
+  refill($('#skinsBox'), accountNotice(), capePreviewPanel(), skinSections(), capeSections());
 }
 
 const hasAccountChanged = () => activeAccount()?.id !== SK.acc?.id;
@@ -49,13 +50,11 @@ async function loadSkins() {
   skinsChanged.run();
 }
 
-const whileShown = (action) => () => currentTab === 'skins' && action();
-
 export function init() {
   initDropZones();
   hooks.tabShown('skins').add(loadSkins);
-  hooks.rerender.add(whileShown(loadSkins));
-  skinsChanged.add(whileShown(renderSkins));
+  hooks.rerender.add(whileOnTab('skins', loadSkins));
+  skinsChanged.add(whileOnTab('skins', renderSkins));
   // The account switcher is within reach on this tab too.
-  accountsChanged.add(whileShown(() => hasAccountChanged() && loadSkins()));
+  accountsChanged.add(whileOnTab('skins', () => hasAccountChanged() && loadSkins()));
 }

@@ -4,7 +4,7 @@ import { fmtDate, fmtDur } from '../../core/format.js';
 import { hooks } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
 import { names } from '../../core/instances.js';
-import { currentTab } from '../../core/tabs.js';
+import { whileOnTab } from '../../core/tabs.js';
 import { debounce, nowSeconds, staleGuard } from '../../core/timing.js';
 import { drawChart } from './chart.js';
 import { weeklyBuckets } from './weeks.js';
@@ -81,13 +81,11 @@ async function loadStats() {
   renderStats();
 }
 
-const whileShown = (action) => () => currentTab === 'stats' && action();
-
 export function init() {
   $('#stInst').onchange = renderStats;
   $('#stRange').onchange = renderStats;
-  new ResizeObserver(debounce(whileShown(renderStats), 60)).observe($('.st-chart'));
+  new ResizeObserver(debounce(whileOnTab('stats', renderStats), 60)).observe($('.st-chart'));
   hooks.tabShown('stats').add(loadStats);
-  hooks.gameExited.add(whileShown(loadStats));
-  hooks.rerender.add(whileShown(loadStats));
+  hooks.gameExited.add(whileOnTab('stats', loadStats));
+  hooks.rerender.add(whileOnTab('stats', loadStats));
 }

@@ -3,7 +3,7 @@ import { confirmDialog } from '../../../core/dialogs.js';
 import { $, el, fill } from '../../../core/dom.js';
 import { t } from '../../../core/i18n.js';
 import { showError, toast } from '../../../core/status.js';
-import { storeCape } from '../cape-actions.js';
+import { previewCape, storeCape } from '../cape-actions.js';
 import { note } from '../cards.js';
 import { drawBackView, drawCapeFlat, loadImage } from '../figure.js';
 import { previewSkinSource } from '../state.js';
@@ -50,10 +50,14 @@ async function saveCape() {
   const { canvas, drawing, replaceId } = session;
   if (!drawing.hasOutside) return toast(t('Draw something on the outside first'), true);
   const name = $('#ceName').value.trim() || t('My cape');
-  await storeCape(canvas.toDataURL('image/png').split(',')[1], name, replaceId).then(
-    () => $('#capeEditor').close(),
-    (error) => toast(String(error), true),
-  );
+  try {
+    const image = await storeCape(canvas.toDataURL('image/png').split(',')[1], name, replaceId);
+    // Closing first returns the keyboard to the button that the redraw is about to replace.
+    $('#capeEditor').close();
+    previewCape(image);
+  } catch (error) {
+    toast(String(error), true);
+  }
 }
 
 async function closeCapeEditor() {
