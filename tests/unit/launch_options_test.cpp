@@ -61,5 +61,13 @@ TEST(LaunchOptions, WindowOptionsChangeOnlyTheirOwnLines) {
   EXPECT_THAT(edited({.fullscreen = true}), testing::HasSubstr("\nfullscreen:\n"));
 }
 
+TEST(LaunchOptions, ALinkedOptionsFileStaysShared) {
+  const TempDir game;
+  const auto shared = game.write("shared.txt", "a:1\n");
+  game.shell("ln -s shared.txt options.txt");
+  apply_window_options(game.path(), {.override_window = true, .fullscreen = true});
+  EXPECT_EQ(read_file(shared), "a:1\nfullscreen:true\n");
+}
+
 }  // namespace
 }  // namespace orvel

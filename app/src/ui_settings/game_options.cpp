@@ -56,7 +56,8 @@ bool GameOptions::set_listed(const std::string& key, const std::string& entry, b
 void GameOptions::save() const {
   if (lines_ == stored_) return;
   create_parent_dirs(file_);
-  replace_file(file_, join(lines_, "\n") + "\n");
+  // Players share the file between instances by linking it, so the link must stay.
+  replace_file(fs::weakly_canonical(file_), join(lines_, "\n") + "\n");
 }
 
 void apply_window_options(const fs::path& game_dir, const InstanceLaunchOptions& options) {
