@@ -21,7 +21,7 @@ function isSubsequence(q, text) {
 }
 
 /** How well the lower-case `q` matches: from 4 for the beginning of the text to 0 for not at all. */
-export function qsScore(q, text) {
+function qsScore(q, text) {
   if (!q) return 1;
   const lower = text.toLowerCase();
   if (lower.startsWith(q)) return 4;

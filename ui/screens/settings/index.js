@@ -80,7 +80,8 @@ function clearOnEscape(event) {
 function focusOnCtrlF(event) {
   const { key, ctrlKey, metaKey, shiftKey, altKey } = event;
   const isFind = (ctrlKey || metaKey) && !shiftKey && !altKey && key?.toLowerCase() === 'f';
-  if (!isFind || currentTab !== 'settings') return;
+  // The quick search only follows its own field, and could no longer be closed with Escape.
+  if (!isFind || currentTab !== 'settings' || event.target.closest('#qs')) return;
   event.preventDefault();
   field.focus();
   field.select();
