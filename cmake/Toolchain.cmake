@@ -12,6 +12,9 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these inside std::string and std::optional where nothing is wrong.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # clang reports the deprecated call that libstdc++ 12 makes inside every stable sort.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(ORVEL_SANITIZE)
