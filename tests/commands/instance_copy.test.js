@@ -68,6 +68,8 @@ test('what the preview counts is what an import copies', async (t) => {
     files: 4,
   });
   assert.deepEqual(contents(to), { ...copied, 'options.txt.bak': 'old', 'mods/b.jar': 'b' });
+  await backend.call('import_from_instance', { ...PAIR, categories });
+  assert.equal(to.read('options.txt.bak'), 'old');
 });
 
 test('a world replaces its namesake whole, and the rest of the saves merge', async (t) => {

@@ -42,9 +42,14 @@ bool is_same_file(const fs::path& a, const fs::path& b) {
   return first && second && first->id == second->id;
 }
 
-void back_up(const fs::path& file) {
+/// A file that is already the copy, as when an import is tried again, must not take the place of
+/// the backup that holds the player's own.
+void back_up(const fs::path& file, const fs::path& replacement) {
   const std::string backup = file.string() + ".bak";
-  with_context(backup, [&] { copy_regular_file(file, backup, Durability::flushed); });
+  with_context(backup, [&] {
+    if (!platform::is_file(backup) || read_file(file) != read_file(replacement))
+      copy_regular_file(file, backup, Durability::flushed);
+  });
 }
 
 /// The copy is made inside `saves`, which may be a link to another disk, but one level down, so
@@ -98,7 +103,7 @@ CopyStats copy_categories(const fs::path& source_dir, const fs::path& target_dir
     const fs::path source = source_dir / path;
     const fs::path target = target_dir / path;
     if (!platform::try_file_status(source) || is_same_file(source, target)) continue;
-    if (platform::is_file(source) && platform::is_file(target)) back_up(target);
+    if (platform::is_file(source) && platform::is_file(target)) back_up(target, source);
     if (path == SAVES) {
       copy_saves(source, target, stats);
     } else {

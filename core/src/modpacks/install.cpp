@@ -21,7 +21,8 @@ Instance import_mrpack(const fs::path& data_dir, const HttpClient& http, const f
     const fs::path game_dir = instance_game_dir(data_dir, made.id);
     download_pack_files(http, downloads, game_dir, progress);
     const auto overrides = extract_overrides(archive, game_dir);
-    write_modpack_files(data_dir, made.id, collect_pack_paths(downloads, overrides));
+    write_modpack_files(modpack_files_path(data_dir, made.id),
+                        collect_pack_paths(downloads, overrides));
     made.modpack = identify_pack(http, archive);
     attempt([&] { fill_mod_index(http, {data_dir, made, Kind::mod}); });
   });

@@ -9,10 +9,6 @@ namespace {
 
 constexpr size_t PARALLEL_DOWNLOADS = 8;
 
-fs::path modpack_files_path(const fs::path& data_dir, const std::string& id) {
-  return instance_dir(data_dir, id) / "modpack_files.json";
-}
-
 }  // namespace
 
 void download_pack_files(const HttpClient& http, const std::vector<PackDownload>& downloads,
@@ -32,12 +28,15 @@ std::vector<RelativePath> collect_pack_paths(const std::vector<PackDownload>& do
   return paths;
 }
 
-void write_modpack_files(const fs::path& data_dir, const std::string& id,
-                         const std::vector<RelativePath>& paths) {
+fs::path modpack_files_path(const fs::path& data_dir, const std::string& id) {
+  return instance_dir(data_dir, id) / "modpack_files.json";
+}
+
+void write_modpack_files(const fs::path& file, const std::vector<RelativePath>& paths) {
   std::vector<std::string> texts;
   texts.reserve(paths.size());
   for (const RelativePath& path : paths) texts.push_back(lossy_utf8(path.text()));
-  write_atomic(modpack_files_path(data_dir, id), json::to_compact(texts));
+  write_atomic(file, json::to_compact(texts));
 }
 
 std::vector<RelativePath> read_modpack_files(const fs::path& data_dir, const std::string& id) {

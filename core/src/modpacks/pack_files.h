@@ -34,9 +34,9 @@ void download_pack_files(const HttpClient& http, const std::vector<PackDownload>
 std::vector<RelativePath> collect_pack_paths(const std::vector<PackDownload>& downloads,
                                              const std::vector<RelativePath>& overrides);
 
-/// Records which files of the game folder are the pack's rather than the user's.
-void write_modpack_files(const fs::path& data_dir, const std::string& id,
-                         const std::vector<RelativePath>& paths);
+/// The record of which files of the game folder are the pack's rather than the user's.
+fs::path modpack_files_path(const fs::path& data_dir, const std::string& id);
+void write_modpack_files(const fs::path& file, const std::vector<RelativePath>& paths);
 /// The safe paths of that record; none when it is missing or damaged.
 std::vector<RelativePath> read_modpack_files(const fs::path& data_dir, const std::string& id);
 

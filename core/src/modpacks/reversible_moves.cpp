@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "io/files.h"
+#include "io/swap.h"
 #include "io/tree.h"
 
 namespace orvel::modpacks {
@@ -14,11 +15,15 @@ std::optional<FileKind> kind_at(const fs::path& path) {
   return status ? std::optional(status->kind) : std::nullopt;
 }
 
+bool is_file_or_link(const fs::path& path) {
+  return kind_at(path).value_or(FileKind::folder) != FileKind::folder;
+}
+
 void move_file(const fs::path& source, const fs::path& target) {
   if (attempt([&] { fs::rename(source, target); })) return;
   // A folder of the game may be a link to another disk, where no rename reaches.
   copy_tree(source, target, Links::keep);
-  remove_file(source);
+  remove_tree(source);
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ ReversibleMoves::~ReversibleMoves() {
 }
 
 void ReversibleMoves::remove(const fs::path& file) {
-  if (kind_at(file).value_or(FileKind::folder) == FileKind::folder) return;
+  if (!is_file_or_link(file)) return;
   fs::create_directories(spare_dir_);
   const fs::path spare = unique_temporary_path(spare_dir_);
   move_file(file, spare);
@@ -36,13 +41,18 @@ void ReversibleMoves::remove(const fs::path& file) {
 }
 
 void ReversibleMoves::move_in(const fs::path& source, const fs::path& target) {
+  // Where the two can trade places, no crash finds the target missing.
+  if (is_file_or_link(target) && attempt([&] { swap_in(source, target); })) {
+    undo_steps_.emplace_back([=] { swap_in(source, target); });
+    return;
+  }
   with_context(target, [&] {
     create_folders(target.parent_path());
     remove(target);
     remove_empty_folders(target);
   });
   move_file(source, target);
-  undo_steps_.emplace_back([=] { remove_file(target); });
+  undo_steps_.emplace_back([=] { remove_tree(target); });
 }
 
 void ReversibleMoves::create_folders(const fs::path& folder) {

@@ -19,8 +19,8 @@ class ReversibleMoves {
   /// Takes a file or a link away. A folder stays, and a missing file is no error.
   void remove(const fs::path& file);
 
-  /// Moves a file to `target`, creating missing folders. It takes the place of a file, a link or a
-  /// folder without files.
+  /// Moves a file or a folder to `target`, creating missing folders. It takes the place of a file,
+  /// a link or a folder without files. What it replaced may wait at `source`.
   void move_in(const fs::path& source, const fs::path& target);
 
   void commit() { undo_steps_.clear(); }

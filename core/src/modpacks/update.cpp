@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "base/scope_exit.h"
 #include "base/stop.h"
 #include "content/catalogue.h"
 #include "content/index.h"
@@ -76,9 +75,15 @@ class FileSwap {
     }
   }
 
+  /// A new world comes in one move: half of one, left by a crash, would never be completed.
   void move_in(ReversibleMoves& moves) const {
-    for (const RelativePath& path : staged_)
-      moves.move_in(path.under(staging_dir_), path.under(game_dir_));
+    std::set<fs::path> entries;
+    for (const RelativePath& path : staged_) {
+      const auto& names = path.names();
+      const bool is_saved = names.size() >= 2 && names[0] == "saves";
+      entries.insert(is_saved ? fs::path(names[0]) / names[1] : fs::path(path.text()));
+    }
+    for (const fs::path& entry : entries) moves.move_in(staging_dir_ / entry, game_dir_ / entry);
   }
 
  private:
@@ -110,6 +115,8 @@ Instance update_instance_modpack(const fs::path& data_dir, const HttpClient& htt
   FileSwap swap(instance_game_dir(data_dir, instance.id), transit.path() / "staging");
   swap.stage_downloads(http, downloads, progress);
   const auto paths = collect_pack_paths(downloads, swap.stage_overrides(archive));
+  const fs::path new_list = transit.path() / "files.json";
+  write_modpack_files(new_list, paths);
 
   const ContentScope mods{data_dir, instance, Kind::mod};
   Instance updated;
@@ -119,13 +126,11 @@ Instance update_instance_modpack(const fs::path& data_dir, const HttpClient& htt
     ReversibleMoves moves(transit.path() / "replaced");
     swap.remove_stale(old_paths, paths, moves);
     swap.move_in(moves);
-    write_modpack_files(data_dir, instance.id, paths);
-    ScopeExit restore_list([&] { write_modpack_files(data_dir, instance.id, old_paths); });
+    moves.move_in(new_list, modpack_files_path(data_dir, instance.id));
     updated = update_instance(data_dir, instance.id, [&](Instance& stored) {
       needs.apply_to(stored);
       stored.modpack = {source.project_id, version.id, version.version_number, source.title};
     });
-    restore_list.dismiss();
     moves.commit();
     attempt([&] { forget_files(mods, swap.staged_mods()); });
   }
