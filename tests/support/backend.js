@@ -11,6 +11,13 @@ export const projectDir = fileURLToPath(new URL('../..', import.meta.url));
 export const builtProgram = (name) =>
   path.join(process.env.ORVEL_BIN_DIR ?? path.join(projectDir, 'build/bin'), name);
 
+/** What the sanitizers of the presets asan and tsan print, whether or not the program goes on. */
+const SANITIZER_REPORT = /(ERROR|WARNING|FATAL): \w+Sanitizer|:\d+: runtime error: /;
+/** TSAN_OPTIONS and the like: the one part of the developer's environment that a backend gets. */
+const sanitizerOptions = Object.fromEntries(
+  Object.entries(process.env).filter(([name]) => name.endsWith('SAN_OPTIONS')),
+);
+
 /** The real backend, through the headless driver. It emits "event" for each event of the backend. */
 export class Backend extends EventEmitter {
   /** Every event so far: { event, payload }. */
@@ -21,9 +28,11 @@ export class Backend extends EventEmitter {
   #ended;
   #killed = false;
 
-  constructor(env, program = 'orvel-headless') {
+  /** `wrapper` is a command that replaces itself with the program that follows it, as env does. */
+  constructor(env, program = 'orvel-headless', wrapper = []) {
     super();
-    this.process = spawn(builtProgram(program), { env });
+    const [command, ...args] = [...wrapper, builtProgram(program)];
+    this.process = spawn(command, args, { env: { ...sanitizerOptions, ...env } });
     this.process.stdin.on('error', () => {});
     this.process.stderr.setEncoding('utf8').on('data', (text) => (this.stderr += text));
     const { stdout } = this.process;
@@ -77,13 +86,13 @@ export class Backend extends EventEmitter {
     return waitFor(() => this.payloads(name).find(wanted), `the event ${name} with ${wanted}`);
   }
 
-  /** Closes the window, as it were, and insists on a clean exit. */
+  /** Closes the window, as it were, and insists on a clean exit and no sanitizer report. */
   async close() {
     this.process.stdin.end();
     const outcome = await within(this.#ended, 'the backend to exit').finally(() =>
       this.process.kill('SIGKILL'),
     );
-    if (outcome !== 0 && !this.#killed)
+    if ((outcome !== 0 && !this.#killed) || SANITIZER_REPORT.test(this.stderr))
       throw new Error(`the backend ended with ${outcome}\n${this.stderr}`);
   }
 

@@ -118,8 +118,8 @@ export class Machine {
   }
 
   /** Starts a backend with `env` as it is now. The test fails unless it exits cleanly. */
-  startBackend(program) {
-    const backend = new Backend(this.env, program);
+  startBackend(program, wrapper) {
+    const backend = new Backend(this.env, program, wrapper);
     this.onEnd(() => backend.close());
     return backend;
   }

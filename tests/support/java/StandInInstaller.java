@@ -7,6 +7,7 @@ import java.util.zip.ZipFile;
 /**
  * Copies what its jar holds below "data/" into the launcher's folder. The variable INSTALLER_FAULT
  * makes it fail after that ("fails"), or exit with 0 before it ("gives-up"), as the real ones can.
+ * With "hangs" it writes the file "installer-hangs" and never ends.
  */
 public class StandInInstaller {
   public static void main(String[] arguments) throws Exception {
@@ -20,6 +21,10 @@ public class StandInInstaller {
     if ("gives-up".equals(fault)) {
       System.out.println("Failed to validate certificates");
       return;
+    }
+    if ("hangs".equals(fault)) {
+      Files.createFile(target.resolve("installer-hangs"));
+      Thread.sleep(Long.MAX_VALUE);
     }
     try (ZipFile jar = new ZipFile(System.getProperty("java.class.path"))) {
       for (ZipEntry entry : Collections.list(jar.entries())) {
