@@ -142,6 +142,7 @@ test('the installation can be applied only once its lists are there', async (t) 
   await launcher.confirm();
   await launcher.expectStatus('Now Quilt 1.21.1. Check the Content tab for updates.');
   await launcher.expectTexts('#mMeta span', ['Quilt · Minecraft 1.21.1']);
+  await launcher.expectTexts('.card[data-id="pin"] .chip', ['1.21.1', 'Quilt']);
   assert.equal(folder.json('instance.json').loader_version, null);
 });
 

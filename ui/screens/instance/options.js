@@ -77,6 +77,7 @@ async function changeInstallation({ id }) {
   showReinstalled(instance);
   const installation = [loaderName(instance.loader), instance.mc_version];
   setStatus(t('Now {0} {1}. Check the Content tab for updates.', installation));
+  await refreshQuietly();
 }
 
 async function exportPack({ id, name }) {

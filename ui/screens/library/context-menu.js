@@ -10,7 +10,11 @@ import { groupOf, groups, isFavorite } from './state.js';
 
 const MARGIN = 4;
 
+/** What had the keyboard's focus before the menu took it. */
+let opener = null;
+
 function hideCtx() {
+  if ($('#ctx').contains(document.activeElement)) opener.focus({ preventScroll: true });
   $('#ctx').hidden = true;
 }
 
@@ -64,6 +68,7 @@ export function showCtx(x, y, instance) {
   const inside = (at, size, room) => `${Math.max(MARGIN, Math.min(at, room - size - MARGIN))}px`;
   menu.style.left = inside(x, menu.offsetWidth, innerWidth);
   menu.style.top = inside(y, menu.offsetHeight, innerHeight);
+  opener = document.activeElement;
   menu.focus();
 }
 

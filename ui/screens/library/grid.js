@@ -1,4 +1,4 @@
-import { $, classes, el, fill } from '../../core/dom.js';
+import { $, $$, classes, el, fill } from '../../core/dom.js';
 import { hooks } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
 import { ICON_PENCIL, iconButton, svg } from '../../core/icons.js';
@@ -8,6 +8,8 @@ import { deleteGroup, renameGroup } from './arrange.js';
 import { groupDropTarget } from './drag.js';
 import { libCard, libRow } from './items.js';
 import { groupOf, groups, isFiltering, libraryView, visibleInstances } from './state.js';
+
+const ITEMS = '.lib-items > [data-id]';
 
 const heading = (name, count) => [
   el('h3', {}, name),
@@ -85,11 +87,23 @@ export function applyCardSize() {
   $('#grid').style.setProperty('--card-min', `${Number(getPath('library.cardSize')) || 220}px`);
 }
 
+/** Gives a function that puts the focus back on the same instance, wherever that is drawn next. */
+function rememberFocus(grid) {
+  const controls = (item) => [item, ...$$('button', item)];
+  const before = document.activeElement.closest(ITEMS);
+  const place = before && controls(before).indexOf(document.activeElement);
+  return () => {
+    const after = before && $$(ITEMS, grid).find((item) => item.dataset.id === before.dataset.id);
+    if (after) controls(after)[place]?.focus({ preventScroll: true });
+  };
+}
+
 /** Draws the instances again, leaving the toolbar as it is. */
 export function renderLibraryItems() {
   const grid = $('#grid');
   const visible = visibleInstances();
   const needsNewButton = libraryView() !== 'cards' && groups().length === 0;
+  const restoreFocus = rememberFocus(grid);
   applyCardSize();
   fill(
     grid,
@@ -97,5 +111,6 @@ export function renderLibraryItems() {
     needsNewButton &&
       el('button', { className: 'm-btn lib-new', onclick: () => openNew() }, t('+ New instance')),
   );
+  restoreFocus();
   hooks.libraryDrawn.run(grid);
 }

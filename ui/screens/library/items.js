@@ -64,6 +64,13 @@ function itemFrame(className, instance, ...children) {
       event.preventDefault();
       showCtx(event.clientX, event.clientY, instance);
     },
+    // The web view makes no "contextmenu" event of these keys.
+    onkeydown: (event) => {
+      if (event.key !== 'ContextMenu' && !(event.key === 'F10' && event.shiftKey)) return;
+      event.preventDefault();
+      const { x, y, width, height } = event.target.getBoundingClientRect();
+      showCtx(x + width / 2, y + height / 2, instance);
+    },
   };
   return draggableItem(pressable(el('div', props, children)), id);
 }
