@@ -6,6 +6,7 @@ import { startBus } from '../support/bus.js';
 import { Microsoft } from '../support/fakes/microsoft.js';
 import { Keyring } from '../support/keyring.js';
 import { Machine, start } from '../support/machine.js';
+import { waitFor } from '../support/wait.js';
 
 const ROBIN = '4039b8a1-d909-35f2-aa9e-99cca91774a6';
 const FAR_OFF = 4e9;
@@ -144,8 +145,7 @@ test('a write that breaks off leaves no mix of two tokens to be read', async (t)
   };
   await save('o'.repeat(1000));
   save('n'.repeat(500_000));
-  while (!keyring.entries()['ms-refresh-token-a-0']?.startsWith('n'))
-    await backend.call('get_client_info');
+  await waitFor(() => keyring.entries()['ms-refresh-token-a-0']?.startsWith('n'));
   await backend.kill();
   assert.equal(keyring.token('ms-refresh-token-a'), undefined);
 });

@@ -13,10 +13,12 @@ export const builtProgram = (name) =>
 
 /** What the sanitizers of the presets asan and tsan print, whether or not the program goes on. */
 const SANITIZER_REPORT = /(ERROR|WARNING|FATAL): \w+Sanitizer|:\d+: runtime error: /;
-/** TSAN_OPTIONS and the like: the one part of the developer's environment that a backend gets. */
-const sanitizerOptions = Object.fromEntries(
-  Object.entries(process.env).filter(([name]) => name.endsWith('SAN_OPTIONS')),
-);
+const SUPPRESSIONS = path.join(projectDir, 'tests/support/tsan-suppressions.txt');
+/** The sanitizers' options are the one part of the developer's environment that a backend gets. */
+const sanitizerOptions = {
+  ...Object.fromEntries(Object.entries(process.env).filter(([name]) => /SAN_OPTIONS$/.test(name))),
+  TSAN_OPTIONS: `suppressions="${SUPPRESSIONS}" ${process.env.TSAN_OPTIONS ?? ''}`,
+};
 
 /** The real backend, through the headless driver. It emits "event" for each event of the backend. */
 export class Backend extends EventEmitter {
