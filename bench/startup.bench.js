@@ -28,7 +28,7 @@ async function drawn(selector, count) {
 }
 
 async function timeStart(machine, program, selector, count) {
-  const address = await freeAddress();
+  const address = freeAddress();
   const env = { ...machine.env, ...inspectorEnvironment(address) };
   const start = performance.now();
   const child = startDaemon(machine, builtProgram(program), [], env);

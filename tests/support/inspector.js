@@ -1,25 +1,22 @@
 import { once } from 'node:events';
 import http from 'node:http';
-import net from 'node:net';
 import { text } from 'node:stream/consumers';
 
 import bundled from 'playwright-core/lib/utilsBundle';
 
 import { waitFor, within } from './wait.js';
 
-/** A loopback address at which nothing listens just now. */
-export async function freeAddress() {
-  const server = net.createServer().listen(0, '127.0.0.1');
-  await once(server, 'listening');
-  const { port } = server.address();
-  await once(server.close(), 'close');
-  return `127.0.0.1:${port}`;
-}
+// Every process has a loopback address of its own, and ports below those that the system hands out.
+const HOST = [127, 1 + (process.pid >> 16), (process.pid >> 8) & 255, process.pid & 255].join('.');
+let nextPort = 20_000;
+
+/** An address that nothing else on this computer uses. */
+export const freeAddress = () => `${HOST}:${nextPort++}`;
 
 /** What makes a WebKitGTK program offer its pages at `address`. */
 export const inspectorEnvironment = (address) => ({
   WEBKIT_INSPECTOR_HTTP_SERVER: address,
-  no_proxy: '127.0.0.1',
+  no_proxy: HOST,
 });
 
 async function socketPath(address) {

@@ -24,7 +24,7 @@ export class LauncherWindow {
 
   /** Starts the program, and waits for the end of the page's start-up. */
   async open(program) {
-    const address = await freeAddress();
+    const address = freeAddress();
     const env = { ...this.machine.env, ...inspectorEnvironment(address) };
     this.process = spawn(program, { env, stdio: ['ignore', 'ignore', 'pipe'] });
     await once(this.process, 'spawn');

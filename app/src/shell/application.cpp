@@ -20,11 +20,13 @@ void start_toolkit() {
   g_set_application_name(std::string(config::PRODUCT_NAME).c_str());
   if (!gtk_init_check(nullptr, nullptr))
     throw Error("error while building Orvel", "cannot open the display");
-  follow_desktop_color_scheme();
 }
 
 void run_window(Updater& updater) {
   MainWindow window;
+  // Only now: this starts GLib's bus thread, which can deadlock with WebKit while both register
+  // their types.
+  follow_desktop_color_scheme();
   const platform::TerminationWatcher watcher([&] { window.request_close(); });
 
   CommandTable commands = all_commands();
