@@ -3,10 +3,15 @@
 #include <cstdlib>
 
 #include "accounts/account.h"
+#include "accounts/sign_in_records.h"
+#include "content/records.h"
+#include "game/manifest.h"
 #include "game/version.h"
 #include "instances/instance.h"
+#include "instances/settings.h"
 #include "json/value.h"
 #include "modrinth/records.h"
+#include "servers/records.h"
 
 namespace {
 
@@ -34,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, size_t size) {
   round_trip<Store>(document);
   round_trip<modpacks::Index>(document);
   round_trip<std::map<std::string, modrinth::Version>>(document);
+  round_trip<Settings>(document);
+  round_trip<std::vector<InstalledMod>>(document);
+  round_trip<servers::Meta>(document);
+  round_trip<VersionManifest>(document);
+  round_trip<AssetIndex>(document);
+  round_trip<TokenResponse>(document);
   attempt([&] { json::parse_record_json<LoaderProfile>(document); });
   return 0;
 }
