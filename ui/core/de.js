@@ -842,6 +842,8 @@ export const de = {
   Text: 'Text',
   'That is more than 80% of your memory. The system and other programs need some, too.':
     'Das sind mehr als 80 % deines Arbeitsspeichers. Das System und andere Programme brauchen auch welchen.',
+  'The Bedrock Users folder is a link that Orvel did not create, so Orvel leaves it alone.':
+    'Der Bedrock-Ordner „Users“ ist eine Verknüpfung, die Orvel nicht angelegt hat. Orvel lässt ihn deshalb unverändert.',
   'The cape is removed from your library.': 'Der Umhang wird aus deiner Sammlung entfernt.',
   'The changes to this cape are not saved.':
     'Die Änderungen an diesem Umhang werden nicht gespeichert.',
