@@ -91,4 +91,6 @@ test('a first start follows a German desktop, and later starts follow the settin
   await launcher.restart();
   await launcher.expectTexts('#homeCheck', ['Check for updates']);
   assert.equal(await launcher.page.getAttribute('html', 'lang'), 'en');
+  // Where a style keeps line breaks, the markup's own give no blank line.
+  assert.doesNotMatch(await launcher.page.textContent('#homeUpdates > .note'), /\n/);
 });
