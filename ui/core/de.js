@@ -749,7 +749,7 @@ export const de = {
   'Search Modrinth…': 'Modrinth durchsuchen…',
   'Search mods…': 'Mods suchen…',
   'Search results': 'Suchergebnisse',
-  'Search settings…': 'Einstellungen durchsuchen…',
+  'Search settings…': 'Einstellungen suchen…',
   'Search {0} on Modrinth…': '{0} auf Modrinth suchen…',
   'Searching…': 'Suche…',
   'Select all': 'Alle auswählen',
