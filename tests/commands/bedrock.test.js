@@ -197,6 +197,17 @@ test('a duplicate reads through a linked folder, and is empty only for a missing
   assert.equal(bedrock.profiles.list().length, 3);
 });
 
+test("without data of its own, the game's data is never another profile's", async (t) => {
+  const { bedrock, backend, id } = await startBedrock(t);
+  fs.rmSync(bedrock.users.path(), { recursive: true });
+  await backend.call('bedrock_play', { id });
+  bedrock.users.writeAll(bedrockWorld('w', 'Played'));
+  const copy = await backend.call('bedrock_duplicate', { id: 'default' });
+  assert.deepEqual(bedrock.profiles.folder(copy.id).files(), []);
+  const { path: folder, worlds } = await backend.call('bedrock_details', { id: 'default' });
+  assert.deepEqual([folder, worlds], [bedrock.profiles.path('default'), []]);
+});
+
 test('a file is handed to the game as one absolute path, after the switch', async (t) => {
   const { machine, bedrock, backend, id } = await startBedrock(t);
   machine.home.write('folder.mcpack/inside');

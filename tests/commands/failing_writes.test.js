@@ -31,6 +31,13 @@ async function startWithBelongings(t) {
   for (const id of ['a', 'b'])
     writeInstance(machine, id, { loader: 'fabric' }).game.writeAll(world(id));
   const { id } = await create();
+  const plugin = (name) => modrinth.addVersion(name, '1', { loaders: ['spigot'] });
+  plugin('old-plugin');
+  plugin('new-plugin');
+  const addPlugin = (projectId) => ['server_content_install', { id, projectId, anyVersion: false }];
+  await backend.call(...addPlugin('old-plugin'));
+  const memory = (min) => ['save_settings', { defaultMinMemMb: min, defaultMaxMemMb: 2048 }];
+  await backend.call(...memory(512));
   const skin = { data: skinPng().toString('base64'), name: 'Skin' };
   const { id: skinId } = await backend.call('skin_add_data', skin);
   await backend.call('add_offline_account', { name: 'Robin' });
@@ -45,6 +52,8 @@ async function startWithBelongings(t) {
     ['import_from_instance', { fromId: 'a', toId: 'b', categories: ['saves'] }],
     ['server_update', { id, name: 'Renamed' }],
     ['server_set_properties', { id, values: { motd: LAND } }],
+    addPlugin('new-plugin'),
+    memory(1024),
     ['save_ui_settings', { settings: { schemaVersion: 1, note: LAND } }],
     ['skin_update', { id: skinId, name: 'Renamed' }],
   ];

@@ -100,6 +100,9 @@ test('an old version gets its natives, its sounds by name and the older argument
       downloads: { ...lwjgl.downloads, classifiers },
     },
   ];
+  // Old documents may name the logger's file without a digest or an argument.
+  const { url } = game.file('client-old.xml', '<Configuration/>');
+  const logging = { client: { file: { id: 'client-old.xml', url } } };
   for (const [mark, assets] of [
     ['virtual', 'assets/virtual/virtual'],
     ['map_to_resources', 'instances/a/game/resources'],
@@ -107,6 +110,7 @@ test('an old version gets its natives, its sounds by name and the older argument
     const id = `1.0 with ${mark}`;
     game.publishPlayable(id, {
       libraries,
+      logging,
       arguments: null,
       minecraftArguments: '${auth_player_name}  --assetsDir ${game_assets}',
       assetIndex: game.assetIndex(
@@ -122,6 +126,8 @@ test('an old version gets its natives, its sounds by name and the older argument
     assert.deepEqual(classPathNames(run), ['lwjgl-2.9.jar', 'windows-1.jar', `${id}.jar`]);
     assert.ok(run.args.includes(`-Djava.library.path=${folder.path('natives')}`));
     assert.deepEqual(run.args.slice(-3), ['Player', '--assetsDir', machine.data.path(assets)]);
+    assert.ok(machine.data.exists('assets/log_configs/client-old.xml'));
+    assert.ok(!run.args.includes(''));
     assert.deepEqual(machine.data.folder(assets).files(), ['a/step.ogg', 'walk.ogg']);
     assert.deepEqual(
       folder.files().filter((file) => file.endsWith('.so') || file.startsWith('natives')),

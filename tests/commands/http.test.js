@@ -84,7 +84,7 @@ for (const protocol of ['h2', 'http/1.1']) {
     });
 
     test('failures are worded by their kind', async (t) => {
-      const { machine, services, failure } = await start(t);
+      const { machine, services, backend, failure } = await start(t);
       services.get(`${A}/busy`, (_, response) => void response.writeHead(503).write('endless'));
       services.get(`${A}/cut`, cutShort('x'.repeat(1000)));
       services.get(`${A}/silent`, never);
@@ -109,6 +109,11 @@ for (const protocol of ['h2', 'http/1.1']) {
       assert.match(await distrusting.error('request', { url: A, options: {} }), /certificate/);
       services.offline = true;
       assert.match(await failure(`${A}/gone`), unsent);
+      const job = { url: `${A}/gone`, target: machine.data.path('gone') };
+      assert.match(
+        await backend.error('download', { jobs: [job], limit: 1 }),
+        /^downloading \S+: error sending request for url \(.+\): .+\nNo internet connection\?$/,
+      );
     });
 
     test('60 MB reach a reader that falls behind, and pass the bridge', async (t) => {

@@ -4,11 +4,11 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 
 import { FakeLoaders } from '../support/fakes/loaders.js';
-import { Modrinth, mrpack, packFile } from '../support/fakes/modrinth.js';
+import { Modrinth, MODRINTH_API, mrpack, packFile } from '../support/fakes/modrinth.js';
 import { writeInstance } from '../support/instances.js';
 import { Folder, needsSamples, samplesDir, start } from '../support/machine.js';
 import { makePlayable, playUntilRunning } from '../support/play.js';
-import { cutShort } from '../support/services.js';
+import { cutShort, sha1 } from '../support/services.js';
 import { gate, waitFor } from '../support/wait.js';
 import { LINK_MODE, unzip, zip } from '../support/zip.js';
 
@@ -337,11 +337,27 @@ test('an export links known content, carries the rest, and survives odd folders'
 });
 
 test("a real pack's index reads, up to its files", needsSamples, async (t) => {
-  const { backend, onDisk } = await startWithCatalogue(t);
+  const { machine, services, backend, onDisk } = await startWithCatalogue(t);
   const index = new Folder(samplesDir).bytes('modrinth/modrinth.index.json');
   const error = await backend.error(
     'import_modpack',
     onDisk(zip({ 'modrinth.index.json': index })),
   );
   assert.match(error, /^downloading https:\/\/cdn\.modrinth\.com\/.*404/);
+
+  // A version and the projects that own a pack's mods, as Modrinth words them.
+  const samples = new Folder(samplesDir).folder('modrinth');
+  const [project] = samples.json('projects.json');
+  const version = samples
+    .read('version.json')
+    .replace(/"project_id":"\w+"/, `"project_id":"${project.id}"`);
+  const mod = 'a mod';
+  services.post(`${MODRINTH_API}/version_files`, `{"${sha1(mod)}":${version}}`);
+  services.get(`${MODRINTH_API}/projects`, samples.bytes('projects.json'));
+  const { id } = await backend.call(
+    'import_modpack',
+    onDisk(mrpack({ overrides: { 'mods/a.jar': mod } })),
+  );
+  const [entry] = machine.data.json(`instances/${id}/mods.json`);
+  assert.deepEqual([entry.title, entry.version_id], [project.title, JSON.parse(version).id]);
 });

@@ -28,7 +28,7 @@ test('a run goes from the checks through the console to a clean stop, and starts
   await server.logs(/\[Server\] Grüße$/);
 
   // A connection that the server closed lingers on its port.
-  const player = net.connect(server.port).resume();
+  const player = net.connect(server.port, '127.0.0.1').resume();
   await Promise.all([server.type('kick'), once(player, 'close')]);
   await server.call('stop');
   const end = { id: server.id, state: 'stopped', players: [], code: 0, crashed: false };

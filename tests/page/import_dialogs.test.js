@@ -57,7 +57,11 @@ test('modpacks are browsed in a dialog in the classic layout, and else on Discov
   const { page, machine } = launcher;
   const modrinth = new Modrinth(machine.services);
   for (const id of ['sky', 'sea']) modrinth.addPackVersion(id, '1.0');
+  machine.services.offline = true;
   await page.click('#browsePacks');
+  await page.waitForSelector('#packResults .note:has-text("No internet connection?")');
+  machine.services.offline = false;
+  await page.fill('#packSearch', ' ');
   await launcher.expectTexts('#packResults .t', ['Sky', 'Sea']);
   await page.fill('#packSearch', 'land');
   await launcher.expectTexts('#packResults', ['No modpacks found.']);

@@ -96,3 +96,14 @@ test('the keyboard goes into the viewer, and from there and the quick search bac
   assert.equal(await focusAfter('Control+k', 'Escape'), 'vPrev');
   assert.equal(await focusAfter('Escape'), 'a.png');
 });
+
+test('in a small window the viewer cuts a long name, and still shows the count', async (t) => {
+  const name = `${'very long name '.repeat(6)}.png`;
+  const { page } = await openWith(t, { [name]: picture(1), 'b.png': picture(2) });
+  await page.setViewportSize({ width: 640, height: 460 });
+  await page.click('.shot');
+  const overflows = (selector) =>
+    page.$eval(selector, (element) => element.scrollWidth > element.clientWidth);
+  await page.waitForSelector('#vName span');
+  assert.deepEqual([await overflows('#vName span'), await overflows('#vName')], [true, false]);
+});

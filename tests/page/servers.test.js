@@ -266,3 +266,16 @@ test('two servers run from the list, and closing the launcher stops both', async
     assert.ok(!isRunning(server.pid));
   }
 });
+
+test('a long name is told whole on a narrow window', async (t) => {
+  const viewport = { width: 640, height: 460 };
+  const { machine, launcher, page } = await openServers(t, { browser: { viewport } });
+  const name = 'Überlebenswelt mit allen Freunden 2025!!';
+  await HostedServer.create(machine, launcher.backend, { name });
+  await launcher.goTo('servers');
+  assert.equal(await page.getAttribute('.srv-card .srv-name', 'title'), name);
+  await page.click('.srv-card .srv-name');
+  const heading = page.locator('.srv-head h2');
+  await launcher.expectTexts('.srv-head h2', [name]);
+  assert.ok(await heading.evaluate((e) => e.scrollWidth <= e.clientWidth));
+});

@@ -91,4 +91,28 @@ test('a first start follows a German desktop, and later starts follow the settin
   await launcher.restart();
   await launcher.expectTexts('#homeCheck', ['Check for updates']);
   assert.equal(await launcher.page.getAttribute('html', 'lang'), 'en');
+  // Where a style keeps line breaks, the markup's own give no blank line.
+  assert.doesNotMatch(await launcher.page.textContent('#homeUpdates > .note'), /\n/);
+});
+
+/** The placeholders of the visible, empty fields that are wider than their field. */
+const cutPlaceholders = () =>
+  [...document.querySelectorAll('input[placeholder]')]
+    .filter((field) => field.getClientRects()[0] && !field.value)
+    .filter((field) => {
+      const style = getComputedStyle(field);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const room =
+        field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      return context.measureText(field.placeholder).width > room;
+    })
+    .map((field) => field.placeholder);
+
+test('German placeholders fit their fields', async (t) => {
+  const launcher = await startLauncher(t, { settings: { language: 'de' } });
+  for (const tab of ['home', 'instances', 'discover', 'skins', 'stats', 'servers', 'settings']) {
+    await launcher.goTo(tab);
+    assert.deepEqual(await launcher.page.evaluate(cutPlaceholders), [], tab);
+  }
 });

@@ -146,6 +146,7 @@ export const de = {
   'Choose a .mcpack, .mcaddon, .mcworld or .mctemplate file':
     'Wähle eine .mcpack-, .mcaddon-, .mcworld- oder .mctemplate-Datei',
   'Choose a launcher folder…': 'Launcher-Ordner wählen…',
+  'Choose a Minecraft version': 'Wähle eine Minecraft-Version',
   'Choose a PNG, JPG, WebP or GIF image': 'Wähle ein PNG-, JPG-, WebP- oder GIF-Bild',
   'Choose a preset…': 'Vorlage wählen…',
   'Choose a source instance to turn this on.': 'Wähle eine Quellinstanz, um das einzuschalten.',
@@ -202,6 +203,8 @@ export const de = {
   'Copying {0}… this can take a while': 'Kopiere {0}… das kann eine Weile dauern',
   'Corner radius': 'Eckenradius',
   'Could not check for updates: {0}': 'Update-Suche fehlgeschlagen: {0}',
+  'Could not find a Fabric installer version': 'Keine Fabric-Installer-Version gefunden',
+  'Could not find a Fabric loader version': 'Keine Fabric-Loader-Version gefunden',
   'Could not load modpacks. Are you offline?':
     'Modpacks konnten nicht geladen werden. Bist du offline?',
   'Could not load more results.': 'Weitere Ergebnisse konnten nicht geladen werden.',
@@ -278,6 +281,7 @@ export const de = {
   'Endless scrolling': 'Endlos scrollen',
   Enter: 'Enter',
   'Enter a name for the server': 'Gib dem Server einen Namen',
+  'Enter one command': 'Gib einen Befehl ein',
   'Environment variables (one KEY=value per line)': 'Umgebungsvariablen (ein KEY=Wert pro Zeile)',
   Eraser: 'Radierer',
   Esc: 'Esc',
@@ -745,7 +749,7 @@ export const de = {
   'Search Modrinth…': 'Modrinth durchsuchen…',
   'Search mods…': 'Mods suchen…',
   'Search results': 'Suchergebnisse',
-  'Search settings…': 'Einstellungen durchsuchen…',
+  'Search settings…': 'Einstellungen suchen…',
   'Search {0} on Modrinth…': '{0} auf Modrinth suchen…',
   'Searching…': 'Suche…',
   'Select all': 'Alle auswählen',
@@ -756,6 +760,8 @@ export const de = {
   'Server folder': 'Serverordner',
   'Server list': 'Serverliste',
   'Server software': 'Server-Software',
+  'server.jar is missing. Use "Change version" to download it again.':
+    'server.jar fehlt. Lade sie mit „Version ändern“ neu herunter.',
   Servers: 'Server',
   'Servers run on this PC. Orvel stops them (and saves the world) when you close the launcher.':
     'Server laufen auf diesem PC. Orvel stoppt sie (und speichert die Welt), wenn du den Launcher schließt.',
@@ -836,6 +842,8 @@ export const de = {
   Text: 'Text',
   'That is more than 80% of your memory. The system and other programs need some, too.':
     'Das sind mehr als 80 % deines Arbeitsspeichers. Das System und andere Programme brauchen auch welchen.',
+  'The Bedrock Users folder is a link that Orvel did not create, so Orvel leaves it alone.':
+    'Der Bedrock-Ordner „Users“ ist eine Verknüpfung, die Orvel nicht angelegt hat. Orvel lässt ihn deshalb unverändert.',
   'The cape is removed from your library.': 'Der Umhang wird aus deiner Sammlung entfernt.',
   'The changes to this cape are not saved.':
     'Die Änderungen an diesem Umhang werden nicht gespeichert.',
@@ -844,6 +852,10 @@ export const de = {
   'The console is empty. Start the server to see its output.':
     'Die Konsole ist leer. Starte den Server, um seine Ausgabe zu sehen.',
   'The default skins could not be loaded.': 'Die Standard-Skins konnten nicht geladen werden.',
+  'The download address is not from Modrinth': 'Die Download-Adresse stammt nicht von Modrinth',
+  'The downloaded file is damaged (checksum does not match). Try again.':
+    'Die heruntergeladene Datei ist beschädigt (die Prüfsumme stimmt nicht). Versuche es noch einmal.',
+  'The downloaded Java could not be found': 'Das heruntergeladene Java wurde nicht gefunden',
   'The file will be deleted from this instance.': 'Die Datei wird aus dieser Instanz gelöscht.',
   'The file will be deleted.': 'Die Datei wird gelöscht.',
   'The files will be deleted from this instance.':
@@ -860,6 +872,8 @@ export const de = {
   'The instance is already running': 'Die Instanz läuft bereits',
   'The instances stay and move to "Ungrouped".':
     'Die Instanzen bleiben erhalten und wandern nach „Ohne Gruppe“.',
+  'The Java you chose does not work. Clear the Java field to let Orvel pick one.':
+    'Das gewählte Java funktioniert nicht. Leere das Java-Feld, damit Orvel eines auswählt.',
   'The mods may not work: the other instance uses another Minecraft version or loader.':
     'Die Mods funktionieren vielleicht nicht: Die andere Instanz nutzt eine andere Minecraft-Version oder einen anderen Loader.',
   'The name is too long (40 characters at most)': 'Der Name ist zu lang (höchstens 40 Zeichen)',
@@ -885,6 +899,7 @@ export const de = {
     'Der Skin wird aus deiner Liste entfernt. Dein Konto behält seinen aktuellen Skin.',
   'The theme file is deleted.': 'Die Designdatei wird gelöscht.',
   'The update failed: {0}': 'Das Update ist fehlgeschlagen: {0}',
+  'The version has no file': 'Die Version hat keine Datei',
   'The world save. Copy it to make a backup.':
     'Der Spielstand der Welt. Kopiere ihn, um eine Sicherung anzulegen.',
   Theme: 'Design',
@@ -920,6 +935,7 @@ export const de = {
   'This Microsoft account has no Xbox account. Create one first.':
     'Zu diesem Microsoft-Konto gibt es kein Xbox-Konto. Erstelle zuerst eines.',
   'This player uses a default skin': 'Dieser Spieler nutzt einen Standard-Skin',
+  'This project needs too many other projects': 'Dieses Projekt braucht zu viele andere Projekte',
   'This skin file could not be read.': 'Diese Skin-Datei konnte nicht gelesen werden.',
   'This version is already installed': 'Diese Version ist schon installiert',
   'This view cannot draw.': 'In dieser Ansicht kann nicht gezeichnet werden.',
@@ -939,6 +955,7 @@ export const de = {
   'UI scale': 'Skalierung',
   Undo: 'Rückgängig',
   Ungrouped: 'Ohne Gruppe',
+  'Unknown server': 'Unbekannter Server',
   'Unpin from sidebar': 'Von Seitenleiste lösen',
   Update: 'Aktualisieren',
   'Update "{0}"?': '„{0}“ aktualisieren?',

@@ -48,8 +48,9 @@ export function indexStatic(root = document.body) {
 }
 
 function retranslateStatic() {
+  // The markup's line breaks around a text are layout, never a line of its own.
   for (const { node, text } of I18N.staticNodes)
-    node.nodeValue = node.nodeValue.replace(/\S(.*\S)?/s, () => t(text));
+    node.nodeValue = node.nodeValue.replace(/^\s+|\s+$/g, ' ').replace(/\S(.*\S)?/s, () => t(text));
   for (const { element, name, text } of I18N.staticAttrs) element.setAttribute(name, t(text));
 }
 

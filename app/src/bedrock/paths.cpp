@@ -1,6 +1,7 @@
 #include "bedrock/paths.h"
 
 #include "base/error.h"
+#include "bedrock/switching.h"
 #include "platform/system.h"
 
 namespace orvel {
@@ -20,8 +21,14 @@ BedrockPaths bedrock_paths() {
 }
 
 fs::path bedrock_instance_folder(const BedrockPaths& paths, const std::string& id) {
-  if (id == DEFAULT_PROFILE && !platform::is_folder(paths.saved_original())) return paths.users;
-  return paths.profiles / id;
+  if (id != DEFAULT_PROFILE) return paths.profiles / id;
+  // While a profile is linked, `Users` shows that profile's data; the game's own is parked, if
+  // there was any.
+  std::string active(DEFAULT_PROFILE);
+  attempt([&] { active = current_bedrock_profile(paths); });
+  if (active != DEFAULT_PROFILE || platform::is_folder(paths.saved_original()))
+    return paths.saved_original();
+  return paths.users;
 }
 
 }  // namespace orvel

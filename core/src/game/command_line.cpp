@@ -108,7 +108,7 @@ Texts build_command_line(const fs::path& data_dir, const LaunchRequest& request,
   for (std::string& text : line) {
     if (text.starts_with("-DignoreList=")) text += "," + files.client_jar.filename().string();
   }
-  if (version.logging)
+  if (version.logging && !version.logging->argument.empty())
     line.push_back(fill_in(version.logging->argument, {{"path", files.logging_config}}));
   for (const std::string& text : instance.extra_jvm_args) line.push_back(fill_in(text, values));
   line.push_back(version.record.main_class);

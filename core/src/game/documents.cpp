@@ -18,7 +18,7 @@ std::optional<LoggingConfig> read_logging(const json::Value& document) {
   if (!file.is_object()) return std::nullopt;
   return LoggingConfig{.argument = json::json_string_field(client, "argument"),
                        .id = json::json_string_field(file, "id"),
-                       .sha1 = json::json_string_field(file, "sha1"),
+                       .sha1 = json::as_text(json::member(file, "sha1")),
                        .url = json::json_string_field(file, "url")};
 }
 

@@ -15,7 +15,7 @@ namespace orvel {
 struct LoggingConfig {
   std::string argument;  ///< for the JVM, with "${path}" for the file
   std::string id;
-  std::string sha1;
+  std::optional<std::string> sha1;  ///< none when the document names no digest
   std::string url;
 };
 

@@ -1,6 +1,6 @@
 import { invoke } from '../../core/bridge.js';
 import { confirmDialog, isDialogOpen } from '../../core/dialogs.js';
-import { $, $$ } from '../../core/dom.js';
+import { $, $$, el, fill } from '../../core/dom.js';
 import { hooks } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
 import { showError } from '../../core/status.js';
@@ -32,7 +32,8 @@ export async function openViewer(id, names, idx) {
   shown = { id, names, idx };
   // The previous picture must never stand above this name: "Delete" goes by the name.
   $('#vImg').removeAttribute('src');
-  $('#vName').textContent = `${names[idx]}  (${idx + 1}/${names.length})`;
+  // A long name is cut, never the count beside it.
+  fill($('#vName'), el('span', {}, names[idx]), `  (${idx + 1}/${names.length})`);
   try {
     const url = await invoke('read_screenshot', { id, name: names[idx] });
     if (!isStale()) $('#vImg').src = url;

@@ -19,7 +19,11 @@ function srvCard(server) {
   return el(
     'div',
     { className: 'srv-card surface', onclick: open },
-    box('srv-top', box('srv-name', server.name), stateBadge(server)),
+    box(
+      'srv-top',
+      el('div', { className: 'srv-name', title: server.name }, server.name),
+      stateBadge(server),
+    ),
     noteEl(`${softwareText(server)} · ${t('Port')} ${server.port}`),
     server.state === 'running' && noteEl(playersText(server)),
     isDownloading(server) && srvProgressBar(server.id),
