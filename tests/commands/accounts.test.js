@@ -137,6 +137,29 @@ test('the account file of earlier versions is taken over once its token is found
   assert.equal(keyring.token('ms-refresh-token-old'), 'legacy');
 });
 
+test('without a keyring the account file of earlier versions stays until its token is stored', async (t) => {
+  const machine = await Machine.start(t);
+  machine.data.write('account.json', account('old', { ms_refresh_token: 'legacy' }));
+  let backend = machine.startBackend();
+  for (const load of [1, 2]) assert.deepEqual(await listed(backend, 'needs_login'), [false], load);
+  assert.deepEqual(machine.data.files(), ['account.json', 'accounts.json']);
+  await backend.close();
+
+  const keyring = await Keyring.start(machine);
+  backend = machine.startBackend();
+  assert.equal(await activeName(backend), 'Player_old');
+  assert.deepEqual(machine.data.files(), ['accounts.json']);
+  assert.equal(keyring.token('ms-refresh-token-old'), 'legacy');
+});
+
+test('the account file of earlier versions goes with its account', async (t) => {
+  const { machine, backend } = await start(t);
+  machine.data.write('account.json', account('old', { ms_refresh_token: 'legacy' }));
+  await backend.call('remove_account', { id: 'ms:old' });
+  assert.deepEqual(await backend.call('list_accounts'), []);
+  assert.deepEqual(machine.data.files(), ['accounts.json']);
+});
+
 test('a write that breaks off leaves no mix of two tokens to be read', async (t) => {
   const { machine, keyring, backend } = await startWithKeyring(t);
   const save = (ms_refresh_token) => {

@@ -79,14 +79,19 @@ test('a mod is installed with its dependencies, disabled, updated and removed', 
 test('a dependency deleted by hand is installed again, a disabled one is not', async (t) => {
   const { modrinth, call, game, folder } = await startWithInstance(t);
   modrinth.addVersion('main', '1.0', { dependencies: [dependsOn('gone'), dependsOn('off')] });
-  for (const projectId of ['gone', 'off']) {
+  for (const projectId of ['gone', 'off', 'away']) {
     modrinth.addVersion(projectId);
     await call('install_mod', { projectId });
   }
+  const away = folder.json('mods.json')[2];
   fs.rmSync(game.path('mods/gone-1.0.jar'));
   await call('toggle_mod', { filename: 'off-1.0.jar', enabled: false });
+  // A file of a project that this installation does not fetch keeps its entry while it is away.
+  fs.renameSync(game.path('mods/away-1.0.jar'), game.path('away-1.0.jar'));
   await call('install_mod', { projectId: 'main' });
-  assert.deepEqual(column(folder.json('mods.json'), 'project_id'), ['off', 'main', 'gone']);
+  const index = folder.json('mods.json');
+  assert.deepEqual(column(index, 'project_id'), ['off', 'away', 'main', 'gone']);
+  assert.deepEqual(index[1], away);
   assert.deepEqual(game.list('mods'), ['gone-1.0.jar', 'main-1.0.jar', 'off-1.0.jar.disabled']);
 });
 
@@ -172,6 +177,23 @@ test('toggling and removing lose no other file', async (t) => {
     assert.match(await error(cmd, { filename: 'y.jar', enabled: false }), /\(os error 2\)$/);
   }
   assert.deepEqual(game.files(), ['mods/x.jar', 'options.txt']);
+});
+
+test('removing one form of a file keeps its entry while the other form is left', async (t) => {
+  const { modrinth, call, game, folder } = await startWithInstance(t);
+  modrinth.addVersion('x');
+  const [plain, disabled] = ['x-1.0.jar', 'x-1.0.jar.disabled'];
+  for (const [first, last] of [
+    [disabled, plain],
+    [plain, disabled],
+  ]) {
+    const added = await call('install_mod', { projectId: 'x' });
+    game.write(`mods/${disabled}`, 'an older copy');
+    await call('remove_mod', { filename: first });
+    assert.deepEqual(folder.json('mods.json'), added);
+    await call('remove_mod', { filename: last });
+    assert.deepEqual(folder.json('mods.json'), []);
+  }
 });
 
 test('a change of version fetches what it records, or leaves the old file', async (t) => {

@@ -205,6 +205,10 @@ test('a Modrinth App database without a usable profile says why', async (t) => {
       `2 profile(s) in the database, but their folders are missing (looked for ${root.path('profiles/gone')})`,
     ],
     [
+      rows(`('..', 'B', '1.8', '')`),
+      `1 profile(s) in the database, but their folders are missing (looked for ${root.path('profiles')}/..)`,
+    ],
+    [
       rows(`('here', 'A', '1.8', '')`, `('here', 'B', NULL, '')`),
       'a value in the column game_version is not text',
     ],
@@ -216,6 +220,29 @@ test('a Modrinth App database without a usable profile says why', async (t) => {
     assert.equal(note, `could not read the Modrinth App database: ${cause}`);
   }
   assert.deepEqual(machine.tmp.list(), []);
+});
+
+test('a Modrinth App profile is a folder inside the profiles folder, whatever its row says', async (t) => {
+  const { machine, backend } = await start(t);
+  const root = machine.home.folder('app');
+  const outside = machine.home.folder('outside');
+  outside.write('options.txt');
+  root.write('profiles/here/options.txt');
+  const paths = ['here', outside.path(), '../../outside', 'here/../..', '', '.'];
+  const rows = paths.map((path) => `('${path}', 'P', '1.8', NULL)`);
+  runModrinthSql(
+    root,
+    `${MODRINTH_TABLE} INSERT INTO profiles (path, name, game_version, mod_loader) VALUES ${rows.join()};`,
+  );
+  const [{ name: launcher, instances }] = await detectIn(backend, root.path());
+  assert.deepEqual(
+    instances.map((found) => found.game_dir),
+    [root.path('profiles/here')],
+  );
+  assert.equal(
+    await backend.error('import_external', { launcher, gameDir: outside.path(), name: 'P' }),
+    'this instance was not found any more',
+  );
 });
 
 test('profiles of the official launcher that share a folder are told apart by name', async (t) => {

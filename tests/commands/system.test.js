@@ -31,6 +31,21 @@ test('settings fall back to the defaults, and saving keeps the client ID', async
   assert.equal((await backend.call('save_settings', settings(256, 256, ' '))).java_path, null);
 });
 
+test('a save sets aside a settings file that does not read, rather than lose its texts', async (t) => {
+  const { machine, backend } = await start(t);
+  const damaged = '{"java_path": "/opt/java/bin/java", "client_id": "mine", "client_id": "mine"}';
+  machine.data.write('settings.json', damaged);
+  assert.deepEqual(await backend.call('get_settings'), DEFAULTS);
+
+  const saved = await backend.call('save_settings', settings(512, 1024));
+  assert.deepEqual(saved, { ...DEFAULTS, default_max_mem_mb: 1024 });
+  const [aside, ...others] = machine.data.files().filter((name) => name !== 'settings.json');
+  assert.match(aside, /^settings\.json\.corrupt-\d+$/);
+  assert.deepEqual(others, []);
+  assert.equal(machine.data.read(aside), damaged);
+  assert.deepEqual(machine.data.json('settings.json'), saved);
+});
+
 test('bad memory limits and programs that are no Java are refused', async (t) => {
   const { machine, backend } = await start(t);
   for (const [min, max] of [

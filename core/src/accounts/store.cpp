@@ -43,20 +43,40 @@ void save_accounts(const fs::path& data_dir, Store store) {
   write_atomic(accounts_file(data_dir), json::to_pretty(store), platform::Access::owner_only);
 }
 
-Store migrate_legacy_account(const fs::path& data_dir) {
-  const fs::path legacy = legacy_account_file(data_dir);
+/// The account of earlier versions' file, with its refresh token; none when it has no use.
+std::optional<Account> read_legacy_account(const fs::path& data_dir) {
   Account account;
-  if (!attempt([&] { account = json::parse_record_json<Account>(read_file(legacy)); })) return {};
+  if (!attempt([&] {
+        account = json::parse_record_json<Account>(read_file(legacy_account_file(data_dir)));
+      }))
+    return {};
   if (account.ms_refresh_token.empty()) {
     auto token = read_stored_token(LEGACY_TOKEN_KEY);
     if (!token) return {};
     account.ms_refresh_token = std::move(*token);
   }
+  return account;
+}
+
+Store migrate_legacy_account(const fs::path& data_dir) {
   Store store;
-  add_microsoft_to_store(store, std::move(account));
-  save_accounts(data_dir, store);
-  remove_quietly(legacy);
+  if (auto account = read_legacy_account(data_dir)) {
+    add_microsoft_to_store(store, std::move(*account));
+    save_accounts(data_dir, store);
+  }
   return store;
+}
+
+/// The old file is the only place of a refresh token that no keyring took, so it goes only once
+/// the credential store holds the token, or the account is gone. Until then it lends the token.
+void settle_legacy_account(const fs::path& data_dir, Store& store) {
+  const auto legacy = read_legacy_account(data_dir);
+  if (!legacy) return;
+  Account* account = find_account(store.microsoft, legacy->uuid);
+  if (account && account->ms_refresh_token.empty())
+    account->ms_refresh_token = legacy->ms_refresh_token;
+  if (!account || put_away(account->ms_refresh_token, refresh_token_key(account->uuid)))
+    remove_quietly(legacy_account_file(data_dir));
 }
 
 Store read_accounts(const fs::path& data_dir) {
@@ -66,6 +86,7 @@ Store read_accounts(const fs::path& data_dir) {
     fill_in(account.ms_refresh_token, refresh_token_key(account.uuid));
     fill_in(account.mc_access_token, access_token_key(account.uuid));
   }
+  settle_legacy_account(data_dir, store);
   return store;
 }
 

@@ -1,5 +1,8 @@
 #include "content/changes.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/error.h"
 #include "content/index.h"
 #include "io/files.h"
@@ -27,8 +30,16 @@ void toggle_content(const ContentScope& scope, const std::string& file_name, boo
 
 void remove_content(const ContentScope& scope, const std::string& file_name) {
   check_file_name(file_name);
-  remove_file(content_dir(scope) / file_name);
-  forget_files(scope, {parse_content_name(file_name).base_name});
+  const fs::path folder = content_dir(scope);
+  remove_file(folder / file_name);
+  const std::string base_name = parse_content_name(file_name).base_name;
+  // The entry stays while the other form of the same file uses it.
+  const bool is_left = std::ranges::any_of(std::array{true, false}, [&](bool enabled) {
+    return platform::try_file_status(folder / content_name(base_name, enabled),
+                                     platform::Follow::nothing)
+        .has_value();
+  });
+  forget_files(scope, is_left ? BaseNames{} : BaseNames{base_name});
 }
 
 }  // namespace orvel

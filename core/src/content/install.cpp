@@ -21,11 +21,14 @@ BaseNames base_names_in(const fs::path& folder) {
   return names;
 }
 
+/// A project whose file has gone is installed again; the entries of the others stay as they are.
 std::set<std::string> collect_installed_project_ids(const ContentScope& scope,
-                                                    const ContentIndex& index) {
+                                                    const ContentIndex& index,
+                                                    const BaseNames& present) {
   std::set<std::string> ids;
   for (const InstalledMod& entry : index) {
-    if (entry.world == scope.world) ids.insert(entry.project_id);
+    if (entry.world == scope.world && present.contains(entry.filename))
+      ids.insert(entry.project_id);
   }
   return ids;
 }
@@ -83,9 +86,7 @@ std::vector<InstalledMod> install_content(const HttpClient& http, const ContentS
   const fs::path folder = content_dir(scope);
   fs::create_directories(folder);
   ContentIndex index = read_content_index(scope);
-  drop_gone_entries(scope, base_names_in(folder), index);
-
-  std::set<std::string> seen = collect_installed_project_ids(scope, index);
+  std::set<std::string> seen = collect_installed_project_ids(scope, index, base_names_in(folder));
   std::vector<InstalledMod> added;
   std::queue<std::string> wanted;
   for (wanted.push(project_id); !wanted.empty(); wanted.pop()) {
@@ -104,6 +105,11 @@ std::vector<InstalledMod> install_content(const HttpClient& http, const ContentS
     entry.project_id = id;
     entry.dependency = id != project_id;
   }
+  // A project installed again replaces the entry that its lost file left.
+  std::erase_if(index, [&](const InstalledMod& entry) {
+    return entry.world == scope.world &&
+           std::ranges::count(added, entry.project_id, &InstalledMod::project_id) > 0;
+  });
   index.insert(index.end(), added.begin(), added.end());
   write_content_index(scope, index);
   return added;

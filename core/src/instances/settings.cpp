@@ -24,9 +24,14 @@ Settings load_settings(const fs::path& data_dir) {
 
 Settings update_settings(const fs::path& data_dir, const std::function<void(Settings&)>& change) {
   const std::lock_guard lock(settings_lock);
-  Settings settings = load_settings(data_dir);
+  const fs::path file = settings_file(data_dir);
+  Settings settings;
+  if (const auto bytes = read_file_if_exists(file)) {
+    // The defaults are about to replace it: keep the user's Java path and client ID for them.
+    if (!attempt([&] { settings = json::parse_record_json<Settings>(*bytes); })) set_aside(file);
+  }
   change(settings);
-  write_atomic(settings_file(data_dir), json::to_pretty(settings));
+  write_atomic(file, json::to_pretty(settings));
   return settings;
 }
 

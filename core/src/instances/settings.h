@@ -24,7 +24,9 @@ struct Settings {
 /// The defaults when the file is missing or does not read.
 Settings load_settings(const std::filesystem::path& data_dir);
 
-/// Locks, reads, changes and writes the settings, and gives the result.
+/// Locks, reads, changes and writes the settings, and gives the result. A file that does not read
+/// is set aside (`set_aside`) and the change starts from the defaults; one that cannot be read
+/// fails.
 Settings update_settings(const std::filesystem::path& data_dir,
                          const std::function<void(Settings&)>& change);
 

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "io/lenient.h"
 #include "io/path_names.h"
+#include "io/relative_path.h"
 #include "json/value.h"
 #include "launchers/database.h"
 #include "launchers/readers.h"
@@ -50,6 +51,13 @@ std::optional<std::string> non_empty_text(const Query& row, const std::string& c
   return text == "" ? std::nullopt : text;
 }
 
+/// The profile's folder; none when the row names no folder inside the profiles folder.
+std::optional<fs::path> profile_dir(const fs::path& profiles_dir, const std::string& path) {
+  const auto relative = safe_relative_path(path);
+  if (!relative) return std::nullopt;
+  return relative->under(profiles_dir);
+}
+
 /// Fails, saying why, when no row is usable.
 std::vector<ExternalInstance> query_profiles(const Database& database,
                                              const fs::path& profiles_dir) {
@@ -62,12 +70,15 @@ std::vector<ExternalInstance> query_profiles(const Database& database,
   for (; rows.next(); ++count) {
     ExternalInstance instance{.name = required_text(rows, "name"),
                               .mc_version = required_text(rows, "game_version"),
-                              .loader_version = non_empty_text(rows, "mod_loader_version"),
-                              .game_dir = profiles_dir / required_text(rows, "path")};
-    if (!platform::is_folder(instance.game_dir)) {
-      if (!first_missing) first_missing = instance.game_dir;
+                              .loader_version = non_empty_text(rows, "mod_loader_version")};
+    const std::string path = required_text(rows, "path");
+    const auto game_dir = profile_dir(profiles_dir, path);
+    if (!game_dir || !platform::is_folder(*game_dir)) {
+      if (!first_missing)
+        first_missing = game_dir ? game_dir->string() : profiles_dir.string() + "/" + path;
     } else if (const auto loader = supported_loader(non_empty_text(rows, "mod_loader"))) {
       instance.loader = *loader;
+      instance.game_dir = *game_dir;
       instances.push_back(std::move(instance));
     }
   }
