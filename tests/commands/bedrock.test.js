@@ -182,7 +182,7 @@ test('a restore mends a switch that was cut off, but never replaces newer data',
   assert.deepEqual([bedrock.link, bedrock.users.files()], [null, OWN_FILES]);
 });
 
-test('a duplicate reads through a linked folder, and is empty only for a missing one', async (t) => {
+test('a duplicate reads through a linked folder, and is empty for one that cannot be read', async (t) => {
   const { machine, bedrock, backend, id } = await startBedrock(t);
   const duplicate = async () =>
     bedrock.profiles.list((await backend.call('bedrock_duplicate', { id })).id);
@@ -193,8 +193,8 @@ test('a duplicate reads through a linked folder, and is empty only for a missing
 
   fs.unlinkSync(bedrock.profiles.path(id));
   fs.symlinkSync(id, bedrock.profiles.path(id));
-  await assert.rejects(duplicate, /Too many levels of symbolic links/);
-  assert.equal(bedrock.profiles.list().length, 3);
+  assert.deepEqual(await duplicate(), []);
+  assert.equal(bedrock.profiles.list().length, 4);
 });
 
 test("without data of its own, the game's data is never another profile's", async (t) => {

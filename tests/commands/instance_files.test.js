@@ -182,6 +182,7 @@ test('of a long log only the last whole lines are read', async (t) => {
   const filler = 'x'.repeat(262142);
   for (const [what, log, expected] of [
     ['bad bytes', Buffer.from([0x61, 0xff, 0x0a]), 'a\ufffd\n'],
+    ['cut sequences', Buffer.from('x\xe2\x82y\xf0\x9f\x98z', 'latin1'), 'x\ufffdy\ufffdz'],
     ['at the limit', `a\n${filler}`, `a\n${filler}`],
     ['one byte over', `a\n${filler}y`, `${filler}y`],
     ['cut inside a character', `old\né\n${filler}`, filler],

@@ -119,6 +119,9 @@ test('two servers share one Java download, and closing the launcher saves both',
   assert.equal(services.requestsTo(link).length, 2);
   await backend.waitForEvent('server-progress', ({ label }) => label === 'Java 77');
 
+  // Closing asks again a server that is stopping already.
+  await servers[1].type('ignore 1');
+  await servers[1].call('stop');
   await backend.close();
   for (const server of servers) {
     assert.equal(server.data.read('world/level.dat'), 'saved');

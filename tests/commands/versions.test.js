@@ -82,6 +82,22 @@ test('the last manifest that read serves when the service does not', async (t) =
   assert.match(await backend.error('release_versions', { loader: 'fabric' }), /No internet/);
 });
 
+test('a byte of the answer that is not UTF-8 reads U+FFFD, and only the kept file must be UTF-8', async (t) => {
+  const { machine, backend, services } = await startOnline(t);
+  const vanilla = { loader: 'vanilla' };
+  const version = { id: '1.\xff', type: 'release', url: 'u', sha1: 's' };
+  const answer = Buffer.from(
+    JSON.stringify({ latest: { release: '', snapshot: '' }, versions: [version] }),
+    'latin1',
+  );
+  services.get(MANIFEST_URL, answer);
+  assert.deepEqual(await backend.call('release_versions', vanilla), ['1.\ufffd']);
+  services.offline = true;
+  assert.deepEqual(await backend.call('release_versions', vanilla), ['1.\ufffd']);
+  machine.data.write('version_manifest.json', answer);
+  assert.match(await backend.error('release_versions', vanilla), /No internet/);
+});
+
 test('changing the installation sets three fields, or none when it is refused', async (t) => {
   const { machine, backend } = await startOnline(t);
   const { id, record, folder } = writeInstance(machine, 'pack', { played_secs: 5 });

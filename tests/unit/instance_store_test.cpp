@@ -23,6 +23,14 @@ TEST(InstanceStore, ListsByNameUnderTheFoldersIds) {
   EXPECT_EQ(error_of([&] { remove_instance_dir(dir.path(), ".."); }), "invalid instance id: ..");
 }
 
+TEST(InstanceStore, ALongNameIsCutBeforeTheHyphensAreTrimmed) {
+  const TempDir dir;
+  const std::string name = std::string(239, 'a') + " b";
+  for (int i = 0; i < 2; ++i) add_instance(dir.path(), name, "1.21", Loader::vanilla);
+  const std::string slug(239, 'a');
+  EXPECT_THAT(ids(dir), testing::UnorderedElementsAre(slug, slug + "-2"));
+}
+
 TEST(InstanceStore, ConcurrentCreationsAndChangesLoseNothing) {
   const TempDir dir;
   run_parallel(16, 16, [&](size_t) { add_instance(dir.path(), "Same", "1.21", Loader::vanilla); });

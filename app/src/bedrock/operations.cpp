@@ -18,18 +18,17 @@ TaskMutex bedrock_lock;
 const std::set<std::string_view> IMPORTABLE_EXTENSIONS{"mcpack", "mcaddon", "mcworld",
                                                        "mctemplate"};
 
-/// A profile that was never played has no folder; its copy is an empty one.
+/// A profile that was never played has no folder; its copy is an empty one, as is the copy of a
+/// folder that cannot be looked at.
 void copy_profile(const fs::path& source, const fs::path& target) {
   // The folder may be a link to another disk, and the copy follows none.
   std::error_code error;
   const fs::path resolved = fs::canonical(source, error);
-  const bool is_missing = error == std::errc::no_such_file_or_directory;
-  if (error && !is_missing) throw Error(source, std::system_error(error));
 
   fs::create_directories(target);
   ScopeExit undo([&] { remove_tree_quietly(target); });
   CopyStats unused;
-  if (!is_missing) copy_tree_counted(resolved, target, unused);
+  if (!error) copy_tree_counted(resolved, target, unused);
   undo.dismiss();
 }
 

@@ -1,5 +1,7 @@
 #include "servers/control.h"
 
+#include <set>
+
 #include "base/stop.h"
 #include "base/text.h"
 #include "servers/running_server.h"
@@ -37,14 +39,15 @@ void stop_watchdog(ServerState& state, const std::string& id, const Run& run, Du
   run->process.kill();
 }
 
-/// Gives the runs that are still there. Each is asked once, also one that has only just begun.
-std::vector<Run> ask_all_to_stop(ServerState& state) {
+/// Gives the runs that are still there. Each is asked once, also one that was stopping already (it
+/// may have missed its "stop") or has only just begun.
+std::vector<Run> ask_all_to_stop(ServerState& state, std::set<Run>& asked) {
   std::vector<Run> runs;
   const auto maps = state.maps.lock();
   for (auto& [id, activity] : maps->claimed) {
     if (!activity.run) continue;
-    if (std::exchange(activity.status, Status::stopping) != Status::stopping)
-      activity.run->send(STOP_COMMAND);
+    activity.status = Status::stopping;
+    if (asked.insert(activity.run).second) activity.run->send(STOP_COMMAND);
     runs.push_back(activity.run);
   }
   return runs;
@@ -79,12 +82,13 @@ void kill_server(ServerState& state, const std::string& id) {
 }
 
 void stop_all_servers(ServerState& state, Duration grace) {
-  std::vector<Run> runs = ask_all_to_stop(state);
+  std::set<Run> asked;
+  std::vector<Run> runs = ask_all_to_stop(state, asked);
   if (runs.empty()) return;
   const auto deadline = Clock::now() + grace;
   while (!runs.empty() && Clock::now() < deadline) {
     sleep_for(EXIT_POLL_INTERVAL);
-    runs = ask_all_to_stop(state);
+    runs = ask_all_to_stop(state, asked);
   }
   for (const Run& run : runs) run->process.kill();
   sleep_for(EXIT_LAST_WAIT);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 namespace orvel {
@@ -17,6 +18,34 @@ struct Decoded {
   bool valid;
 };
 
+/// The length of a broken sequence at the start of a text: the lead byte and those after it that
+/// could still have made a character (Unicode's "maximal subpart"). One U+FFFD stands for it.
+size_t broken_length(std::string_view text) {
+  const auto lead = static_cast<uint8_t>(text[0]);
+  size_t needed = 0;
+  uint8_t low = 0x80;
+  uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
+    if (lead == 0xED) high = 0x9F;  // beyond are the surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // beyond is past U+10FFFF
+  }
+  size_t length = 1;
+  for (; length <= needed && length < text.size(); ++length) {
+    const auto next = static_cast<uint8_t>(text[length]);
+    if (next < low || next > high) break;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return length;
+}
+
 /// Decodes the first character of a text that is not empty.
 Decoded decode(std::string_view text) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
@@ -24,7 +53,7 @@ Decoded decode(std::string_view text) {
   utf8proc_int32_t character = 0;
   const auto length =
       utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(text.size()), &character);
-  if (length < 1) return {REPLACEMENT, 1, false};
+  if (length < 1) return {REPLACEMENT, broken_length(text), false};
   return {static_cast<char32_t>(character), static_cast<size_t>(length), true};
 }
 
@@ -63,7 +92,7 @@ std::string lossy_utf8(std::string_view bytes) {
     text += bytes.substr(0, valid);
     if (valid == bytes.size()) return text;
     append_utf8(text, REPLACEMENT);
-    bytes.remove_prefix(valid + 1);
+    bytes.remove_prefix(valid + decode(bytes.substr(valid)).length);
   }
 }
 

@@ -13,10 +13,10 @@ namespace orvel {
 /// The length of the longest prefix that is valid UTF-8.
 size_t valid_utf8_length(std::string_view bytes);
 bool is_utf8(std::string_view bytes);
-/// The bytes as text, with U+FFFD for each invalid one.
+/// The bytes as text, with one U+FFFD for each broken sequence, as Unicode recommends.
 std::string lossy_utf8(std::string_view bytes);
 void append_utf8(std::string& text, char32_t character);
-/// The characters of a text; an invalid byte reads U+FFFD.
+/// The characters of a text; a broken sequence reads U+FFFD, as in `lossy_utf8`.
 std::u32string characters(std::string_view text);
 size_t char_count(std::string_view text);
 /// At most the first `count` characters.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "io/files.h"
 #include "net/addresses.h"
 #include "net/http.h"
@@ -12,7 +13,9 @@ VersionManifest load_version_manifest(const fs::path& data_dir, const HttpClient
   const fs::path cache = data_dir / "version_manifest.json";
   VersionManifest manifest;
   try {
-    const std::string document = http.get(address::VERSION_MANIFEST).bytes();
+    // Read as text, so that a byte which is not UTF-8 spoils only its own string; the copy keeps
+    // that text.
+    const std::string document = lossy_utf8(http.get(address::VERSION_MANIFEST).bytes());
     manifest = json::parse_record_json<VersionManifest>(document);
     attempt([&] { write_atomic(cache, document); });
   } catch (const std::exception&) {

@@ -28,7 +28,8 @@ bool create_folder_exclusively(const fs::path& folder) {
   return created;
 }
 
-/// A folder name for a display name: lower-case ASCII letters and digits, with "-" between runs.
+/// A folder name for a display name: lower-case ASCII letters and digits, with "-" between runs;
+/// at most MAX_ID_LENGTH bytes, and no "-" at either end.
 std::string slugify(std::string_view name) {
   std::string slug;
   for (const char c : ascii_lower(name)) {
@@ -38,6 +39,7 @@ std::string slugify(std::string_view name) {
       slug += '-';
     }
   }
+  if (slug.size() > MAX_ID_LENGTH) slug.resize(MAX_ID_LENGTH);
   if (slug.ends_with('-')) slug.pop_back();
   return slug.empty() ? "instance" : slug;
 }
@@ -45,7 +47,7 @@ std::string slugify(std::string_view name) {
 /// Takes a free id for `name` by creating its folder.
 std::string claim_instance_id(const fs::path& data_dir, const std::string& name) {
   fs::create_directories(instances_dir(data_dir));
-  const std::string slug = slugify(name).substr(0, MAX_ID_LENGTH);
+  const std::string slug = slugify(name);
   std::string id = slug;
   for (int counter = 2; !create_folder_exclusively(instance_dir(data_dir, id)); ++counter) {
     id = fmt::format("{}-{}", slug, counter);

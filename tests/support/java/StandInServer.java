@@ -12,7 +12,7 @@ import java.util.Properties;
 
 /** Looks like a Minecraft server from outside: it takes its port, logs and obeys its console. */
 public class StandInServer {
-  static boolean ignoresStop;
+  static int stopsToIgnore;
 
   public static void main(String[] arguments) throws Exception {
     Files.writeString(Path.of("pid"), "" + ProcessHandle.current().pid());
@@ -46,11 +46,12 @@ public class StandInServer {
         }
       }
       case "spawn" -> log("Spawned " + new ProcessBuilder("sleep", rest).inheritIO().start().pid());
-      case "hang" -> ignoresStop = true;
+      case "hang" -> stopsToIgnore = Integer.MAX_VALUE;
+      case "ignore" -> stopsToIgnore = Integer.parseInt(rest);
       case "exit" -> System.exit(Integer.parseInt(rest));
       case "stop" -> {
         log("Stopping the server");
-        if (ignoresStop) return;
+        if (stopsToIgnore-- > 0) return;
         Files.writeString(Files.createDirectories(Path.of("world")).resolve("level.dat"), "saved");
         System.exit(0);
       }
