@@ -88,6 +88,11 @@ test('a server is created, run, changed, killed and deleted', async (t) => {
   for (const key of ['ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowDown'])
     await page.keyboard.press(key);
   assert.equal(await page.inputValue('.srv-cmdrow input'), '/join Sam');
+  // Drawn anew, the console goes on from there.
+  await press('Settings');
+  await press('Console');
+  await page.press('.srv-cmdrow input', 'ArrowUp');
+  assert.equal(await page.inputValue('.srv-cmdrow input'), 'join Alex');
 
   await press('Settings');
   await press('Delete server');
