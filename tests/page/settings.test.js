@@ -149,6 +149,10 @@ test('the search finds pages, panels and single rows, also on pages that fill in
     await launcher.expectTexts('#setCount', [`${count} results for "${query}"`]);
     assert.deepEqual(await panels(), found);
   }
+  // A combining mark alone leaves no word once accents are dropped, and finds nothing.
+  await launcher.call('screens/settings/filter.js', 'applySettingsFilter', '\u0301');
+  await launcher.expectTexts('#setCount', ['1 results for "game crashes"']);
+  assert.deepEqual(await panels(), ['Game start']);
   await launcher.goTo('instances');
   await launcher.goTo('settings');
   await launcher.expectTexts('.ctl:visible', ['Notify when the game crashes']);
