@@ -51,6 +51,20 @@ test('the Interface page arranges the sidebar and Home, and switches the languag
   await launcher.expectTexts('#homeRecent .t', ['Beta']);
 });
 
+test('an order list puts the list that it draws in the settings', async (t) => {
+  const sections = [{ id: 'packs', visible: false }, { id: 'gone' }];
+  const launcher = await startLauncher(t, { settings: { home: { sections } } });
+  await launcher.goToSettings('layout');
+  await eventually(
+    () => launcher.call('core/settings.js', 'getPath', 'home.sections'),
+    [
+      { id: 'recent', visible: true },
+      { id: 'updates', visible: true },
+      { id: 'packs', visible: false },
+    ],
+  );
+});
+
 test('the Library page changes the library, the search lists and the instance page', async (t) => {
   const launcher = await openWithInstances(t);
   const { page } = launcher;
