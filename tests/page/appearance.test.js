@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { DEFAULT_SETTINGS } from '../../ui/core/default-settings.js';
 import { eventually, startLauncher } from '../support/page.js';
 import { png } from '../support/png.js';
 
@@ -148,7 +149,8 @@ test('a theme that cannot be stored stays in the editor', async (t) => {
 });
 
 test('old background images are deleted, but only after the settings were stored', async (t) => {
-  const launcher = await openAppearance(t);
+  // A key that a former version wrote goes with the reset as well.
+  const launcher = await openAppearance(t, { settings: { appearance: { glass: true } } });
   const { machine } = launcher;
   const reset = async () => {
     await launcher.goToSettings('backup');
@@ -159,6 +161,7 @@ test('old background images are deleted, but only after the settings were stored
   await launcher.page.waitForSelector('.has-bg');
   await reset();
   await eventually(() => backgrounds(launcher), []);
+  assert.deepEqual((await launcher.storedSettings()).appearance, DEFAULT_SETTINGS.appearance);
 
   await launcher.goToSettings('appearance');
   await chooseImage(launcher, 1);

@@ -168,6 +168,9 @@ test('a drawing is saved, edited, exported and imported again with the same pixe
   await page.click('.dropzone.compact');
   await page.click(`${card('Exported')} [title="Rename cape"]`);
   await launcher.answerPrompt('Back again');
+  launcher.dialogAnswers.push([file]);
+  await page.click('.dropzone.compact');
+  await page.waitForSelector('.toast:text-is(\'"Back again" is already in your capes\')');
   await edit('Back again');
   assert.deepEqual(await whole(), drawn);
   await page.click('#ceBody >> text=Cancel');

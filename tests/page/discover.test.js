@@ -44,6 +44,13 @@ test('a search follows its text and filters, and a late answer is dropped', asyn
     'by Ann · 1.5k downloads',
     'by someone · 2.3M downloads',
   ]);
+  for (const [count, shown] of [
+    [999, '999'],
+    [999_949, '999.9k'],
+    [999_950, '1.0M'],
+    [999_999, '1.0M'],
+  ])
+    assert.equal(await launcher.call('core/format.js', 'fmtCount', count), shown);
   await page.click('#dResults >> text=View');
   await eventually(() => machine.opened, ['https://modrinth.com/mod/caves']);
 

@@ -100,7 +100,7 @@ test('a starred mod is offered to a new instance, and the choice can be remember
 
   const modded = await createInstance(launcher, 'modded', 'fabric');
   const offer = ['Mods (3)', 'gone', 'maps', 'Caves', 'Shaders (1)', 'glow'];
-  await launcher.expectTexts('#favBody :is(h4, .t)', offer);
+  await launcher.expectTexts('#favBody :is(.fav-kind, .t)', offer);
   await page.uncheck('#favBody .item:has-text("maps") input');
   await page.check('#favBody .check input');
   await page.click('#favBody >> text="Add selected (3)"');
@@ -146,7 +146,7 @@ test('an offer can be declined for good, and still be asked for in the library',
 test('the settings page adds and removes favourites, and the stars follow', async (t) => {
   const launcher = await openWithFavorites(t, { items: [favorite('maps')] });
   const { page, machine } = launcher;
-  const LISTED = '#set-favorites .fav-lists :is(h4, .t)';
+  const LISTED = '#set-favorites .fav-lists :is(.fav-kind, .t)';
   await launcher.goTo('discover');
   await launcher.expectTexts('#dResults .fav-star', ['☆', '★']);
   await launcher.goToSettings('favorites');

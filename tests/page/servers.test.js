@@ -88,6 +88,11 @@ test('a server is created, run, changed, killed and deleted', async (t) => {
   for (const key of ['ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowDown'])
     await page.keyboard.press(key);
   assert.equal(await page.inputValue('.srv-cmdrow input'), '/join Sam');
+  // Drawn anew, the console goes on from there.
+  await press('Settings');
+  await press('Console');
+  await page.press('.srv-cmdrow input', 'ArrowUp');
+  assert.equal(await page.inputValue('.srv-cmdrow input'), 'join Alex');
 
   await press('Settings');
   await press('Delete server');
@@ -198,6 +203,13 @@ test('plugins are found, installed, updated and removed', async (t) => {
   await page.check('#srvAddAny');
   await page.click('[data-project="dated"]');
   await launcher.expectStatus(/^Installed Dated. Dated not listed for Minecraft 1.21.1/);
+  // After the title, the backend's text shows as it came, although German has an entry for it.
+  publish('bare', '1.0', { files: [] });
+  await launcher.call('core/i18n.js', 'setLanguage', 'de');
+  await page.fill('#srvAddSearch', 'bare');
+  await page.click('[data-project="bare"]');
+  await launcher.expectStatus('Bare: The version has no file');
+  await launcher.call('core/i18n.js', 'setLanguage', 'en');
   await page.click('#srvAddClose');
 
   publish('maps', '2.0');

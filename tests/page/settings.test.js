@@ -51,6 +51,20 @@ test('the Interface page arranges the sidebar and Home, and switches the languag
   await launcher.expectTexts('#homeRecent .t', ['Beta']);
 });
 
+test('an order list puts the list that it draws in the settings', async (t) => {
+  const sections = [{ id: 'packs', visible: false }, { id: 'gone' }];
+  const launcher = await startLauncher(t, { settings: { home: { sections } } });
+  await launcher.goToSettings('layout');
+  await eventually(
+    () => launcher.call('core/settings.js', 'getPath', 'home.sections'),
+    [
+      { id: 'recent', visible: true },
+      { id: 'updates', visible: true },
+      { id: 'packs', visible: false },
+    ],
+  );
+});
+
 test('the Library page changes the library, the search lists and the instance page', async (t) => {
   const launcher = await openWithInstances(t);
   const { page } = launcher;
@@ -149,6 +163,10 @@ test('the search finds pages, panels and single rows, also on pages that fill in
     await launcher.expectTexts('#setCount', [`${count} results for "${query}"`]);
     assert.deepEqual(await panels(), found);
   }
+  // A combining mark alone leaves no word once accents are dropped, and finds nothing.
+  await launcher.call('screens/settings/filter.js', 'applySettingsFilter', '\u0301');
+  await launcher.expectTexts('#setCount', ['1 results for "game crashes"']);
+  assert.deepEqual(await panels(), ['Game start']);
   await launcher.goTo('instances');
   await launcher.goTo('settings');
   await launcher.expectTexts('.ctl:visible', ['Notify when the game crashes']);

@@ -39,7 +39,7 @@ export const selCtl = (label, path, options, after, hint) =>
 
 /** Draws a check box as a switch. */
 export const switchEl = (checkBox, title = '') =>
-  el('span', { className: 'switch', title }, checkBox, el('span', { className: 'slider' }));
+  el('label', { className: 'switch', title }, checkBox, el('span', { className: 'slider' }));
 
 /** A row whose switch stores true or false. */
 export function swCtl(label, path, after, hint) {

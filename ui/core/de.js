@@ -1,6 +1,7 @@
 /** The German text of each English one, in alphabetical order. Keys match exactly. */
 export const de = {
   ' ({0} more queued)': ' ({0} weitere in der Warteschlange)',
+  '"{0}" is already in your capes': '„{0}“ ist schon in deinen Umhängen',
   '"{0}" is already in your skins': '„{0}“ ist schon in deinen Skins',
   '+ Add Microsoft account': '+ Microsoft-Konto hinzufügen',
   '+ Add mods': '+ Mods hinzufügen',

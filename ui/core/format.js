@@ -32,10 +32,11 @@ export function fmtPlaytime(secs) {
 /** The same, with "0m" for no time at all. */
 export const fmtDur = (secs) => fmtPlaytime(secs) || '0m';
 
-/** "999", "1.5k", "2.3M". */
+/** "999", "1.5k", "2.3M". The unit follows the rounded number: 999,950 is "1.0M". */
 export function fmtCount(count) {
-  if (count >= 1e6) return `${(count / 1e6).toFixed(1)}M`;
-  return count >= 1e3 ? `${(count / 1e3).toFixed(1)}k` : String(count);
+  const thousands = (count / 1e3).toFixed(1);
+  if (Number(thousands) >= 1e3) return `${(count / 1e6).toFixed(1)}M`;
+  return count >= 1e3 ? `${thousands}k` : String(count);
 }
 
 /** "512 B", "12 KB", "3.4 MB". */

@@ -6,20 +6,20 @@ import { layout } from './instance-page.js';
 import { instName, refreshQuietly } from './instances.js';
 import { applyPlayState, games, releaseProgress, updateButtons } from './play-state.js';
 import { getPath } from './settings.js';
-import { setErrorLink, setStatus, showError, showProgress } from './status.js';
+import { namedError, setErrorLink, setStatus, showError, showProgress } from './status.js';
 
 /** Starts a game, perhaps straight into a world. The `status` events tell how it goes on. */
 export async function play(id, world = null) {
   // The backend would refuse a second start, and its refusal would clear the first one's state.
   if (games.has(id))
-    return showError(t('{0}: {1}', [instName(id), t('The instance is already running')]));
+    return showError(namedError(instName(id), t('The instance is already running')));
   games.set(id, 'starting');
   updateButtons();
   setStatus(t('{0}: Preparing…', [instName(id)]));
   try {
     await invoke('play', { id, world });
   } catch (error) {
-    showError(t('{0}: {1}', [instName(id), error]));
+    showError(namedError(instName(id), error));
     games.delete(id);
     updateButtons();
   }
@@ -78,7 +78,7 @@ function onStatus({ id, state, message, crashed, code }) {
     hooks.gameExited.run(id, name, crashed, code);
   } else if (state === 'error') {
     games.delete(id);
-    showError(t('{0}: {1}', [name, message]));
+    showError(namedError(name, message));
   }
   if (state !== 'installing') releaseProgress();
   updateButtons();

@@ -35,5 +35,5 @@ export const viewButton = (type, name) =>
   });
 
 /** The heading above the `count` rows of one group in a list. */
-export const listHeading = (label, count) =>
-  el('h4', { className: 'list-heading' }, label, ' ', el('span', {}, `(${count})`));
+export const listHeading = (label, count, className = 'list-heading') =>
+  el('h4', { className }, label, ' ', el('span', {}, `(${count})`));

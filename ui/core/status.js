@@ -1,5 +1,5 @@
 import { $, el, pressable } from './dom.js';
-import { tr } from './i18n.js';
+import { t, tr } from './i18n.js';
 
 function unlink(line) {
   line.onclick = null;
@@ -34,6 +34,9 @@ export function setStatus(text, isError = false) {
 export function showError(error) {
   setStatus(String(error), true);
 }
+
+/** A rejection after the name of what failed. The backend's text then stays as it came. */
+export const namedError = (name, error) => t('{0}: {1}', [name, String(error)]);
 
 /** Shows an error that leads somewhere when it is clicked, once. */
 export function setErrorLink(text, follow) {

@@ -39,7 +39,7 @@ export const themePanel = () =>
     'Theme',
     el(
       'div',
-      { className: 'theme-cards' },
+      { className: 'theme-cards five' },
       [...BUILTIN_THEMES, SYSTEM_THEME].map((theme) => themeCard(theme, t(theme.name))),
       THEMES.custom.map(customCard),
     ),

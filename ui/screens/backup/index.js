@@ -9,12 +9,12 @@ import { sanitizeFavorites } from '../../core/favorites.js';
 import { hooks } from '../../core/hooks.js';
 import { setLanguage, t } from '../../core/i18n.js';
 import { rerenderAll } from '../../core/rerender.js';
-import { S, flushSettings, refuseReadOnly, saveSettingsSoon } from '../../core/settings.js';
+import { S, flushSettings, refuseReadOnly, saveSettingsSoon, setCfg } from '../../core/settings.js';
 import { setStatus, showError } from '../../core/status.js';
 import { loadThemes } from '../../core/themes.js';
 import { clone } from '../../core/values.js';
 import { pruneBackgrounds } from '../appearance/background.js';
-import { changeLook } from '../appearance/look.js';
+import { applyAndRedraw } from '../appearance/look.js';
 import { scheduleUpdateChecks } from '../home/update-schedule.js';
 
 const filters = () => [{ name: t('Orvel backup'), extensions: ['json'] }];
@@ -61,7 +61,9 @@ async function importBackup() {
 async function resetAppearance() {
   const text = t('Theme, colors, background and fine tuning go back to the defaults.');
   if (!(await confirmDialog(t('Reset appearance?'), text, t('Reset')))) return;
-  changeLook(clone(DEFAULT_SETTINGS.appearance));
+  // Whole, so that no key of an older look stays behind.
+  setCfg('appearance', clone(DEFAULT_SETTINGS.appearance));
+  applyAndRedraw();
   await pruneBackgrounds();
 }
 

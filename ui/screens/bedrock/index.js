@@ -20,7 +20,11 @@ function brRow(instance) {
   return el(
     'div',
     { className: 'item' },
-    el('div', { className: 'ico', style: coverStyle(instance.name) }, initial(name || 'B')),
+    el(
+      'div',
+      { className: 'icon home-icon', style: coverStyle(instance.name) },
+      initial(name || 'B'),
+    ),
     itemText(name, instance.active ? t('Bedrock · in use right now') : 'Bedrock'),
     rowButton(t('Details'), () => brOpen(instance)),
     rowButton(t('Play'), () => brPlay(instance), 'primary small'),

@@ -1,16 +1,14 @@
 // The installed content that an instance page lists, and what can be done to it.
 import { invoke } from '../../core/bridge.js';
 import { confirmDialog } from '../../core/dialogs.js';
-import { locale, t, tr } from '../../core/i18n.js';
-import { setStatus, showError } from '../../core/status.js';
+import { locale, t } from '../../core/i18n.js';
+import { namedError, setStatus, showError } from '../../core/status.js';
 import { keyIn } from './scope.js';
 
 export const itemKey = (item) => keyIn(item.scope, item.filename);
 
 export const itemName = ({ title, filename }) =>
   title || filename.replace(/\.(jar|zip)(\.disabled)?$/, '');
-
-export const failureText = (name, error) => t('{0}: {1}', [name, tr(String(error))]);
 
 /** Calls a command on an item's file. */
 export const invokeOn = (item, command, args) =>
@@ -21,7 +19,7 @@ export const setVersion = (item, versionId) =>
   invokeOn(item, 'set_version', { versionId }).then(
     () => true,
     (error) => {
-      showError(failureText(itemName(item), error));
+      showError(namedError(itemName(item), error));
       return false;
     },
   );

@@ -2,8 +2,7 @@
 import { invoke } from '../../core/bridge.js';
 import { Hook } from '../../core/hooks.js';
 import { t } from '../../core/i18n.js';
-import { setStatus, showError, toast } from '../../core/status.js';
-import { failureText } from './installed.js';
+import { namedError, setStatus, showError, toast } from '../../core/status.js';
 import { keyIn } from './scope.js';
 
 /** (scope) An install has been queued, begun or ended. */
@@ -29,9 +28,9 @@ async function install({ scope, hit }) {
     const titles = installed.map(({ title }) => title).join(', ');
     setStatus(installed.length > 0 ? t('Installed {0}', [titles]) : t('Already installed'));
   } catch (error) {
-    showError(failureText(hit.title, error));
+    showError(namedError(hit.title, error));
     // The next install takes the status line at once.
-    if (queue.length > 1) toast(failureText(hit.title, error), true);
+    if (queue.length > 1) toast(namedError(hit.title, error), true);
   }
 }
 

@@ -3,8 +3,8 @@ import { invoke } from '../../core/bridge.js';
 import { $, el, fill, fillSelect } from '../../core/dom.js';
 import { loaderLabel } from '../../core/format.js';
 import { hooks } from '../../core/hooks.js';
-import { t, tr } from '../../core/i18n.js';
-import { setStatus, showError } from '../../core/status.js';
+import { t } from '../../core/i18n.js';
+import { namedError, setStatus, showError } from '../../core/status.js';
 import { staleGuard } from '../../core/timing.js';
 
 /** What the dialog is about: { hit, type, instances }. */
@@ -88,7 +88,7 @@ async function install() {
         : t('{0} is already in {1}', [hit.title, place]),
     );
   } catch (error) {
-    showError(t('{0}: {1}', [hit.title, tr(error)]));
+    showError(namedError(hit.title, error));
   }
   hooks.contentChanged.run(id);
 }

@@ -10,7 +10,12 @@ export const favSummary = (favorite, line) => [icon(favorite.icon), itemText(fav
 export const rowsByKind = (row) =>
   FAV_KINDS.map(([kind, label]) => {
     const favorites = favList().filter((favorite) => favorite.kind === kind);
-    return favorites.length > 0 && [listHeading(t(label), favorites.length), favorites.map(row)];
+    return (
+      favorites.length > 0 && [
+        listHeading(t(label), favorites.length, 'fav-kind'),
+        favorites.map(row),
+      ]
+    );
   });
 
 export const favLists = (rows) => el('div', { className: 'list fav-lists' }, rows);

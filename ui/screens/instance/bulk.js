@@ -2,8 +2,8 @@
 import { confirmDialog } from '../../core/dialogs.js';
 import { $, $$ } from '../../core/dom.js';
 import { t } from '../../core/i18n.js';
-import { setStatus, showError } from '../../core/status.js';
-import { failureText, invokeOn, itemName } from '../content/installed.js';
+import { namedError, setStatus, showError } from '../../core/status.js';
+import { invokeOn, itemName } from '../content/installed.js';
 import { clearSelection, content, reloadContent, select, selectedItems } from './content.js';
 import { isOpen } from './open-instance.js';
 
@@ -28,7 +28,7 @@ async function runSteps(step, jobs) {
     try {
       await step(item, update);
     } catch (error) {
-      lastFailure = failureText(itemName(item), error);
+      lastFailure = namedError(itemName(item), error);
     }
   }
   if (lastFailure) showError(lastFailure);

@@ -1,9 +1,9 @@
 import { invoke } from '../../core/bridge.js';
 import { $, $$, el } from '../../core/dom.js';
 import { createFeed } from '../../core/feed.js';
-import { t, tr } from '../../core/i18n.js';
+import { t } from '../../core/i18n.js';
 import { hitItem } from '../../core/rows.js';
-import { setStatus, showError } from '../../core/status.js';
+import { namedError, setStatus, showError } from '../../core/status.js';
 import { debounce } from '../../core/timing.js';
 import { SRV, contentKind } from './state.js';
 
@@ -50,7 +50,7 @@ async function srvAddInstall({ project_id: projectId, title }) {
     for (const project of projects) installed.add(project.project_id);
     reportInstalled(server, projects);
   } catch (error) {
-    showError(t('{0}: {1}', [title, tr(String(error))]));
+    showError(namedError(title, error));
   }
   busy.delete(projectId);
   updateButtons();

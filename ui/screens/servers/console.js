@@ -9,7 +9,6 @@ import { box, button } from './widgets.js';
 
 function commandControls({ id }) {
   const { history } = SRV;
-  let historyAt = history.length;
   const input = el('input', {
     className: 'grow',
     placeholder: t('Command, for example: op YourName'),
@@ -20,7 +19,7 @@ function commandControls({ id }) {
   function send() {
     const line = input.value.trim();
     if (!line) return;
-    historyAt = history.push(line);
+    SRV.historyAt = history.push(line);
     input.value = '';
     invoke('server_command', { id, line }).catch(showError);
   }
@@ -30,8 +29,8 @@ function commandControls({ id }) {
     if (event.key === 'Enter') send();
     if ((event.key !== 'ArrowUp' && event.key !== 'ArrowDown') || history.length === 0) return;
     event.preventDefault();
-    historyAt = clamp(historyAt + (event.key === 'ArrowUp' ? -1 : 1), 0, history.length);
-    input.value = history[historyAt] ?? '';
+    SRV.historyAt = clamp(SRV.historyAt + (event.key === 'ArrowUp' ? -1 : 1), 0, history.length);
+    input.value = history[SRV.historyAt] ?? '';
   };
   return [input, button(t('Send'), 'primary', send)];
 }

@@ -1,7 +1,7 @@
 import { listen } from '../../core/bridge.js';
 import { hooks } from '../../core/hooks.js';
-import { t, tr } from '../../core/i18n.js';
-import { setStatus, showError } from '../../core/status.js';
+import { t } from '../../core/i18n.js';
+import { namedError, setStatus, showError } from '../../core/status.js';
 import { currentTab } from '../../core/tabs.js';
 import { initAddDialog } from './add-dialog.js';
 import { renderServerList } from './list.js';
@@ -22,7 +22,7 @@ async function loadServers() {
 function announce({ name }, { state, message, error, crashed, code }) {
   if (state === 'running') setStatus(t('{0} is running', [name]));
   if (state !== 'stopped') return;
-  if (error && message) showError(t('{0}: {1}', [name, tr(message)]));
+  if (error && message) showError(namedError(name, message));
   else if (crashed)
     showError(t('{0} crashed (exit code {1}). See the console.', [name, code ?? '?']));
   else setStatus(t('{0} stopped', [name]));

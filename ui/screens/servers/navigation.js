@@ -18,7 +18,7 @@ export function renderServers() {
 }
 
 export async function openServer(id) {
-  Object.assign(SRV, { open: id, tab: 'console', history: [], updates: new Map() });
+  Object.assign(SRV, { open: id, tab: 'console', history: [], historyAt: -1, updates: new Map() });
   if (SRV.ip === undefined) SRV.ip = await invoke('server_local_ip').catch(() => null);
   await invoke('server_get', { id }).then(mergeView, showError);
   renderServers();

@@ -20,8 +20,9 @@ export const SRV = {
   jarMissing: new Set(),
   /** The address in the local network; null when there is none, undefined until asked. */
   ip: undefined,
-  /** The commands sent since the page was opened. */
+  /** The commands sent since the page was opened, and the one that the arrow keys have reached. */
   history: [],
+  historyAt: -1,
   /** By project id: the version that the last check of this page offered. */
   updates: new Map(),
   /** What events may ask of the screen that shows. Each drawing starts it afresh. */

@@ -43,9 +43,11 @@ const normQ = (text) =>
     .normalize('NFD')
     .replace(/[\u0300-\u036f]/g, '');
 
-/** Gives a test for whether some texts, taken together, hold every word of the query. */
-function matcher(query) {
-  const words = normQ(query).split(/\s+/);
+/** The query's words. A mark on its own is lost to the normalisation and leaves none. */
+const wordsOf = (query) => normQ(query).split(/\s+/).filter(Boolean);
+
+/** Gives a test for whether some texts, taken together, hold every word of `words`. */
+function matcher(words) {
   return (...texts) => {
     const text = normQ(texts.join(' '));
     return words.every((word) => text.includes(word));
@@ -90,8 +92,10 @@ const pageChanges = new MutationObserver(() => {
 
 /** Shows only what holds every word of `query`, until the filter is removed. */
 export function applySettingsFilter(query) {
+  const words = wordsOf(query);
+  if (words.length === 0) return;
   currentQuery = query;
-  const matches = matcher(query);
+  const matches = matcher(words);
   let total = 0;
   for (const tab of SET_TABS) {
     total += filterPage(tab, matches);

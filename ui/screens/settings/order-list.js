@@ -2,7 +2,7 @@ import { switchEl } from '../../core/controls.js';
 import { $, classes, el, fill } from '../../core/dom.js';
 import { t } from '../../core/i18n.js';
 import { iconButton, svg } from '../../core/icons.js';
-import { getPath, setCfg } from '../../core/settings.js';
+import { getPath, setCfg, setPath } from '../../core/settings.js';
 import { normalizeList } from '../../core/values.js';
 
 const ICON_UP = 'M6 15l6-6 6 6';
@@ -13,6 +13,8 @@ export function orderList(path, ids, labelOf, { locked = [], after }) {
   const box = el('div', { className: 'order-list' });
   const list = normalizeList(getPath(path), ids);
   for (const entry of list) entry.visible ||= locked.includes(entry.id);
+  // Readers of the path see the list as it is drawn; it is saved with the next change.
+  setPath(path, list);
 
   /** The keyboard stays on the entry's control or, at an end of the list, on its other arrow. */
   function commit(entry, control) {

@@ -124,6 +124,7 @@ const capeDropZone = () =>
     addData: 'cape_add_data',
     section: 'customCapes',
     reload: actions.reloadCustomCapes,
+    existing: '"{0}" is already in your capes',
   });
 
 const capeAdder = () =>

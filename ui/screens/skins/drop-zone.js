@@ -13,8 +13,9 @@ const PNG_ENDING = /\.png$/i;
 /** The library of each drop zone. */
 const libraries = new WeakMap();
 
-export function reportAdded({ name, existed }) {
-  toast(t(existed ? '"{0}" is already in your skins' : 'Added "{0}"', [name]));
+/** `existing` says that the library had the picture already. */
+export function reportAdded({ name, existed }, existing = '"{0}" is already in your skins') {
+  toast(t(existed ? existing : 'Added "{0}"', [name]));
 }
 
 function checkName(name) {
@@ -39,7 +40,7 @@ async function addEach(library, sources, add) {
   let anyAdded = false;
   for (const source of sources) {
     try {
-      reportAdded(await add(library, source));
+      reportAdded(await add(library, source), library.existing);
       anyAdded = true;
     } catch (error) {
       toast(String(error), true);
@@ -57,8 +58,8 @@ async function addFromDialog(library) {
 }
 
 /**
- * `library` names its commands (`addFile`, `addData`), its `section`, the dialog's `filterName`
- * and how to `reload` it.
+ * `library` names its commands (`addFile`, `addData`), its `section`, the dialog's `filterName`,
+ * how to `reload` it and, unless it holds skins, the text for a picture that it had (`existing`).
  */
 export function dropZone({ title, hint, className, ...library }) {
   const zone = el(
