@@ -51,6 +51,8 @@ await withMachine(async (machine) => {
   const rounds = [];
   for (let round = 0; round < 8; round++) {
     const figures = await launcher.evaluate(flood, server.id, LINES, `round ${round}`);
+    // What the page holds on to, not how far its collector happens to lag behind.
+    await launcher.collectGarbage();
     rounds.push({ ...figures, mb: residentMb(launcher.process.pid, server.pid) });
   }
   const most = (key, some = rounds) => Math.max(...some.map((round) => round[key]));
@@ -58,7 +60,6 @@ await withMachine(async (machine) => {
   const stalls = rounds.map(({ stallMs }) => stallMs).sort((a, b) => a - b);
   report('longest stall of the page in a typical flood', stalls[stalls.length / 2], 250, ' ms');
   report('lines in the page', most('shown'), 2000);
-  // Memory swings with the garbage collector, so the peaks of the two halves are compared.
   const [early, late] = [rounds.slice(0, 4), rounds.slice(4)].map((half) => most('mb', half));
   report(`memory, ${late.toFixed(0)} MB against ${early.toFixed(0)} MB`, late / early, 1.25, 'x');
 });

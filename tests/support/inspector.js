@@ -68,6 +68,11 @@ export class Inspector {
     return value;
   }
 
+  /** Collects the page's garbage, as far as the engine can. */
+  collectGarbage() {
+    return this.#send('Heap.gc');
+  }
+
   close() {
     this.#socket.terminate();
   }

@@ -53,6 +53,10 @@ export class LauncherWindow {
     return this.#inspector.evaluate(action, ...args);
   }
 
+  collectGarbage() {
+    return this.#inspector.collectGarbage();
+  }
+
   /** Resolves with the first truthy result of a function in the page. */
   waitInPage(condition, ...args) {
     return waitFor(() => this.evaluate(condition, ...args), String(condition));
