@@ -69,6 +69,18 @@ WebKitWebContext* create_context() {
   return context;
 }
 
+/// Boxes that scroll are scrolled by the page's own thread. On the compositor's thread each gets a
+/// layer as large as its content: without a graphics card the library's first frame took 150 ms
+/// longer, and a server console held 35 MB more.
+void scroll_in_page_thread(WebKitSettings* settings) {
+  g_autoptr(WebKitFeatureList) features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    if (std::string_view(webkit_feature_get_identifier(feature)) == "AsyncOverflowScrolling")
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+  }
+}
+
 /// Whatever is shown gets the bridge, and through it the user's files and accounts.
 bool refuse_other_pages(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return false;
@@ -107,6 +119,7 @@ WebKitWebView* create_web_view() {
   g_autoptr(WebKitWebContext) context = create_context();
   WebKitWebView* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
   webkit_web_view_set_background_color(view, &BACKGROUND);
+  scroll_in_page_thread(webkit_web_view_get_settings(view));
   on_signal(view, "decide-policy",
             [](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
               return refuse_other_pages(decision, type);
