@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { test } from 'node:test';
 
@@ -95,4 +96,51 @@ test("the page gets the user's language and zoom, and errors as text", async (t)
   const name = 'ü\0"\u2028😀';
   const error = await window.evaluate((name) => window.orvel.invoke(name).catch((e) => e), name);
   assert.equal(error, `command ${name} not found`);
+});
+
+/** Runs in the page: the faces that the page declares, and the width of a line in each family. */
+function fontsOfPage(...families) {
+  const width = (family) => {
+    const line = Object.assign(document.createElement('span'), {
+      textContent: 'Welcome back, Steve',
+    });
+    line.style = `position: fixed; font: 20px ${family}; white-space: nowrap`;
+    document.body.append(line);
+    const { width } = line.getBoundingClientRect();
+    line.remove();
+    return width;
+  };
+  return { faces: [...document.fonts].map((face) => face.family), widths: families.map(width) };
+}
+
+/** Puts a copy of a font of the system, under another family name, among the user's fonts. */
+function installFont(machine, file, family) {
+  const copy = machine.home.write('.local/share/fonts/renamed.ttf');
+  const rename = `import sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1])
+for record in font['name'].names:
+    if record.nameID in (1, 4, 16):
+        record.string = sys.argv[3]
+    if record.nameID == 6:
+        record.string = sys.argv[3].replace(' ', '')
+font.save(sys.argv[2])`;
+  execFileSync('python3', ['-c', rename, file, copy, family], { env: machine.env });
+}
+
+test("Windows' interface font stands in for the desktop's where it is missing", async (t) => {
+  const window = await startWindow(t);
+  const { faces, widths } = await window.evaluate(fontsOfPage, '"Segoe UI"', 'system-ui', 'serif');
+  assert.deepEqual(faces, ['Segoe UI']);
+  assert.equal(widths[0], widths[1]);
+  assert.notEqual(widths[0], widths[2]);
+  await window.close();
+
+  const machine = await Machine.start(t);
+  installFont(machine, '/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf', 'Segoe UI');
+  const installed = await openWindow(machine);
+  const fonts = await installed.evaluate(fontsOfPage, '"Segoe UI"', '"DejaVu Sans Mono"', 'serif');
+  assert.deepEqual(fonts.faces, []);
+  assert.equal(fonts.widths[0], fonts.widths[1]);
+  assert.notEqual(fonts.widths[0], fonts.widths[2]);
 });

@@ -1,5 +1,10 @@
 #include "shell/web_view.h"
 
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/text.h"
@@ -81,6 +86,50 @@ void scroll_in_page_thread(WebKitSettings* settings) {
   }
 }
 
+/// The family of the font that fontconfig would draw `family` with.
+std::optional<std::string> matched_family(const char* family) {
+  using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+  const Pattern pattern(FcPatternCreate(), FcPatternDestroy);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result{};
+  const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+  FcChar8* name = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &name) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(name);
+}
+
+/// A CSS string that reads `text`.
+std::string css_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+      quoted += fmt::format("\\{:x} ", static_cast<unsigned char>(c));
+    else
+      quoted += c;
+  }
+  return quoted + '"';
+}
+
+/// The page asks first for Windows' interface font. Where it is missing, the font that the page
+/// falls back to takes its name; else each size and weight is first looked up in vain, which made
+/// up a tenth of the start.
+void stand_in_for_windows_font(WebKitUserContentManager* content) {
+  constexpr const char* WINDOWS_FONT = "Segoe UI";
+  const auto installed = matched_family(WINDOWS_FONT);
+  if (installed && g_ascii_strcasecmp(installed->c_str(), WINDOWS_FONT) == 0) return;
+  const auto stand_in = matched_family("system-ui");
+  if (!stand_in) return;
+  const std::string rule =
+      fmt::format("@font-face {{ font-family: {}; src: local({}); font-weight: 1 1000; }}",
+                  css_string(WINDOWS_FONT), css_string(*stand_in));
+  g_autoptr(WebKitUserStyleSheet) sheet =
+      webkit_user_style_sheet_new(rule.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                  WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+  webkit_user_content_manager_add_style_sheet(content, sheet);
+}
+
 /// Whatever is shown gets the bridge, and through it the user's files and accounts.
 bool refuse_other_pages(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return false;
@@ -120,6 +169,7 @@ WebKitWebView* create_web_view() {
   WebKitWebView* view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
   webkit_web_view_set_background_color(view, &BACKGROUND);
   scroll_in_page_thread(webkit_web_view_get_settings(view));
+  stand_in_for_windows_font(webkit_web_view_get_user_content_manager(view));
   on_signal(view, "decide-policy",
             [](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
               return refuse_other_pages(decision, type);
