@@ -66,7 +66,7 @@ await withMachine(async (machine) => {
     }
   }
   const what = 'a library of 100 instances against an empty window';
-  reportRatio(what, median(times.launcher), median(times.empty), 1.5);
+  reportRatio(what, median(times.launcher), median(times.empty), 1.2);
 
   const { child } = await starts.launcher();
   await pause(3 * IDLE_MS); // Collecting the garbage of the start is not idling.
