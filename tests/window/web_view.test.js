@@ -144,3 +144,40 @@ test("Windows' interface font stands in for the desktop's where it is missing", 
   assert.equal(fonts.widths[0], fonts.widths[1]);
   assert.notEqual(fonts.widths[0], fonts.widths[2]);
 });
+
+/** How far the colours of a part of the window's picture stray from their mean, from 0 to 1. */
+function unevenness(file, { x, y, width, height }) {
+  const crop = `${width}x${height}+${x}+${y}`;
+  const args = [
+    file,
+    '-crop',
+    crop,
+    '-colorspace',
+    'gray',
+    '-format',
+    '%[fx:standard_deviation]',
+    'info:',
+  ];
+  return Number(execFileSync('convert', args, { encoding: 'utf8' }));
+}
+
+test('the navigation blurs a background that shows behind it', async (t) => {
+  const window = await startWindow(t);
+  await window.evaluate(() => {
+    document.body.classList.add('has-bg');
+    document.querySelector('#bgfx').style.background =
+      'repeating-linear-gradient(45deg, #f00 0 10px, #0f0 10px 20px, #00f 20px 30px)';
+    // As a background image with the default opacity of the surfaces sets them.
+    document.documentElement.style.setProperty('--glass', '10px');
+    document.documentElement.style.setProperty('--surface-a', '85%');
+  });
+  const file = window.machine.tmp.path('window.png');
+  await window.screenshot(file);
+  const { x, y, width, height } = await window.evaluate(() => {
+    const nav = document.querySelector('#nav').getBoundingClientRect();
+    return { x: nav.x + 8, y: nav.bottom - 150, width: nav.width - 16, height: 60 };
+  });
+  const content = { x: x + 300, y, width, height };
+  assert.ok(unevenness(file, content) > 0.2, 'the stripes show where nothing covers them');
+  assert.ok(unevenness(file, { x, y, width, height }) < 0.015, 'the navigation blurs them');
+});
