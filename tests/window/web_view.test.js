@@ -128,7 +128,7 @@ font.save(sys.argv[2])`;
   execFileSync('python3', ['-c', rename, file, copy, family], { env: machine.env });
 }
 
-test("Windows' interface font stands in for the desktop's where it is missing", async (t) => {
+test("the desktop's interface font stands in for Windows' where that is missing", async (t) => {
   const window = await startWindow(t);
   const { faces, widths } = await window.evaluate(fontsOfPage, '"Segoe UI"', 'system-ui', 'serif');
   assert.deepEqual(faces, ['Segoe UI']);
@@ -173,11 +173,11 @@ test('the navigation blurs a background that shows behind it', async (t) => {
   });
   const file = window.machine.tmp.path('window.png');
   await window.screenshot(file);
-  const { x, y, width, height } = await window.evaluate(() => {
-    const nav = document.querySelector('#nav').getBoundingClientRect();
-    return { x: nav.x + 8, y: nav.bottom - 150, width: nav.width - 16, height: 60 };
+  const nav = await window.evaluate(() => {
+    const { x, bottom, width } = document.querySelector('#nav').getBoundingClientRect();
+    return { x: x + 8, y: bottom - 150, width: width - 16, height: 60 };
   });
-  const content = { x: x + 300, y, width, height };
-  assert.ok(unevenness(file, content) > 0.2, 'the stripes show where nothing covers them');
-  assert.ok(unevenness(file, { x, y, width, height }) < 0.015, 'the navigation blurs them');
+  const beside = { ...nav, x: nav.x + 300 };
+  assert.ok(unevenness(file, beside) > 0.2, 'the stripes show where nothing covers them');
+  assert.ok(unevenness(file, nav) < 0.015, 'the navigation blurs them');
 });
